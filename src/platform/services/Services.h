@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/services/Settings.h"
+
+#include <QtGlobal>
+
+#include <memory>
+
+namespace Zintu {
+
+class Analytics;
+class AppleSignIn;
+class Attribution;
+class Auth;
+class Bucket;
+class Device;
+class Dialogs;
+class DocumentStore;
+class Engagement;
+class Facebook;
+class Functions;
+class GoogleSignIn;
+class Messaging;
+class Web;
+
+/// Everything outside the app, each behind its interface. While one of these lives, it is the `Current` one.
+struct Services {
+    Services();
+    ~Services();
+    Q_DISABLE_COPY_MOVE(Services)
+
+    static Services& Current();
+
+    Settings settings;
+
+    // A service may use those declared before it.
+    std::shared_ptr<Device> device;
+    std::shared_ptr<Dialogs> dialogs;
+    std::shared_ptr<Web> web;
+    std::shared_ptr<Auth> auth;
+    std::shared_ptr<DocumentStore> documents;
+    std::shared_ptr<Bucket> bucket;
+    std::shared_ptr<Functions> functions;
+    std::shared_ptr<Messaging> messaging;
+    std::shared_ptr<Analytics> analytics;
+    std::shared_ptr<Engagement> engagement;
+    std::shared_ptr<Attribution> attribution;
+    std::shared_ptr<Facebook> facebook;
+    std::shared_ptr<GoogleSignIn> google;
+    std::shared_ptr<AppleSignIn> apple;
+};
+
+/// Opens the system's alert with one button.
+void Alert(const QString& title, const QString& message);
+
+/// Whether the network counts as reachable.
+bool IsOnline();
+
+} // namespace Zintu

@@ -1,0 +1,31 @@
+#include <QGuiApplication>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+QtMessageHandler defaultHandler = nullptr;
+
+/// A warning from the QML engine or from Qt Quick fails the test that caused it.
+void FailOnQmlWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const bool isProblem = type != QtDebugMsg && type != QtInfoMsg;
+    const bool isFromQml = message.contains(".qml:") || message.startsWith("QQml") || message.startsWith("QQuick");
+    if (isProblem && isFromQml)
+        ADD_FAILURE() << message.toStdString();
+    else
+        defaultHandler(type, context, message);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    const QGuiApplication application(argc, argv);
+    defaultHandler = qInstallMessageHandler(FailOnQmlWarning);
+    return RUN_ALL_TESTS();
+}
