@@ -40,6 +40,8 @@ EXTRAS = {
 # Those who have no human face.
 OTHERS = {
     "shadow": '<path d="M34 256q4 -56 74 -62v-20Q82 160 82 110q0 -52 46 -52t46 52q0 50 -26 64v20q70 6 74 62z" fill="#14181e"/>',
+    "computer": '<circle cx="128" cy="120" r="84" fill="#0c1420"/><path d="M80 112v16M104 96v48M128 78v84M152 100v40M176 112v16" '
+                'stroke="#9fdcff" stroke-width="12" stroke-linecap="round"/>',
     "robot": '<path d="M128 70V40" stroke="#7fa39c" stroke-width="8"/><circle cx="128" cy="38" r="10" fill="#ffb347"/>'
              '<rect x="70" y="186" width="116" height="90" rx="28" fill="#9fbab2"/><rect x="48" y="68" width="160" height="110" rx="46" fill="#e2ecdf"/>'
              '<rect x="66" y="92" width="124" height="60" rx="30" fill="#091a1c"/>'
