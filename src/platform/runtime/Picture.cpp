@@ -47,6 +47,7 @@ void Picture::SetImage(const QImage& image)
         aspectRatio = qreal(image.width()) / image.height();
     hasImage = !image.isNull();
     update();
+    emit imageChanged();
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*)

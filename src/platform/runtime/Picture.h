@@ -27,6 +27,9 @@ public:
     /// A null picture shows nothing.
     void SetImage(const QImage& image);
 
+signals:
+    void imageChanged();
+
 protected:
     QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& geometry, const QRectF& before) override;
