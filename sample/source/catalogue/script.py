@@ -1,0 +1,74 @@
+"""Reads a story file. The README describes its form."""
+
+import re
+import tomllib
+from dataclasses import dataclass, field
+
+UNKNOWN_SPEAKER = "???"
+
+
+@dataclass
+class Block:
+    text: str
+    speaker: str
+    mood: str
+    cues: dict
+
+
+@dataclass
+class Scene:
+    cues: dict
+    blocks: list = field(default_factory=list)
+
+
+@dataclass
+class Episode:
+    name: str
+    cues: dict
+    body: str
+
+
+@dataclass
+class Season:
+    name: str
+    episodes: list
+
+
+@dataclass
+class Story:
+    id: str
+    facts: dict
+    seasons: list
+
+
+def read_story(path):
+    head, body = path.read_text().split("\n---\n", 1)
+    seasons = [Season(name, [Episode(*_take_cues(heading), text) for heading, text in _sections("@episode", rest)])
+               for name, rest in _sections("@season", body)]
+    return Story(path.stem, tomllib.loads(head), seasons)
+
+
+def read_scenes(episode, cast):
+    """The body of a chat episode."""
+    return [Scene(_take_cues(heading)[1], [_block(line, cast) for line in text.splitlines() if line])
+            for heading, text in _sections("@scene", episode.body)]
+
+
+def _sections(marker, text):
+    """Pairs of the rest of each line that starts with the marker and the text below it."""
+    pieces = re.split(rf"^{marker} *(.*)\n", text, flags=re.MULTILINE)
+    return [(heading, below.strip()) for heading, below in zip(pieces[1::2], pieces[2::2])]
+
+
+def _take_cues(line):
+    text, _, cues = line.partition("{")
+    return text.strip(), dict(cue.split("=") for cue in cues.rstrip("}").split())
+
+
+def _block(line, cast):
+    text, cues = _take_cues(line)
+    label, colon, speech = text.partition(": ")
+    speaker, _, mood = label.partition("/")
+    if colon and (speaker in cast or speaker == UNKNOWN_SPEAKER):
+        return Block(speech, speaker, mood, cues)
+    return Block(text, "", "", cues)

@@ -1,0 +1,32 @@
+import QtQuick
+import Zintu.Core
+import Zintu.Runtime
+
+Window {
+    id: window
+
+    // The system's bars and notches, in pixels.
+    required property int safeTop
+    required property int safeBottom
+    readonly property int usableHeight: height - safeTop - safeBottom
+
+    width: 432
+    height: 936
+    minimumWidth: 216
+    minimumHeight: 384
+    title: "Zintu"
+    color: Theme.background
+
+    // A window wider than 9:16 gets bars at its sides.
+    Stage {
+        x: (window.width - width * scale) / 2
+        y: window.safeTop
+        width: 1080
+        height: window.usableHeight / scale
+        scale: Math.min(window.width / width, window.usableHeight / 1920)
+        transformOrigin: Item.TopLeft
+        clip: x > 0
+        pixelsPerUnit: scale * Screen.devicePixelRatio
+        sceneFolder: "qrc:/qml/Zintu/App/"
+    }
+}

@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Layouts
+import Zintu.Core
+
+// A card in the middle of a darkened screen: a title, a message, and its children in a ColumnLayout below them.
+Backdrop {
+    id: dialog
+
+    property alias title: heading.text
+    property alias message: detail.text
+    default property alias content: column.data
+
+    color: Theme.scrim
+
+    Ease on opacity { running: dialog.visible; from: 0; to: 1; duration: Theme.fast }
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: parent.width - 4 * Theme.margin
+        height: column.height + 2 * column.y
+        radius: Theme.radiusLarge
+        color: Theme.surface
+
+        Ease on scale { running: dialog.visible; from: 0.92; to: 1 }
+
+        ColumnLayout {
+            id: column
+            x: Theme.margin + Theme.gapSmall
+            y: x
+            width: parent.width - 2 * x
+            spacing: Theme.gap
+
+            Heading {
+                id: heading
+                Layout.fillWidth: true
+                visible: text !== ""
+                maximumLineCount: 3
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Label {
+                id: detail
+                Layout.fillWidth: true
+                Layout.bottomMargin: Theme.gap
+                visible: text !== ""
+                color: Theme.textSecondary
+                lineHeight: 1.15
+                maximumLineCount: 14
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Zintu.Core
+
+// A hairline between rows.
+Rectangle {
+    implicitHeight: Theme.hairline
+    color: Theme.raised
+}

@@ -1,0 +1,15 @@
+import QtQuick
+import Zintu.Core
+
+// Plain text: nothing in it is ever taken for markup.
+Text {
+    color: Theme.text
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.bodySize
+    textFormat: Text.PlainText
+    wrapMode: Text.Wrap
+    elide: Text.ElideRight
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import Zintu.Core
+
+// The look of every cover that counts up while something loads.
+Backdrop {
+    property alias text: percentage.text
+    property alias value: bar.value
+
+    Column {
+        anchors.centerIn: parent
+        spacing: Theme.gapLarge
+
+        Wordmark {
+            anchors.horizontalCenter: parent.horizontalCenter
+            bottomPadding: Theme.gap
+        }
+        ProgressBar {
+            id: bar
+            width: 440
+        }
+        Caption {
+            id: percentage
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/runtime/SceneComponent.h"
+
+namespace Zintu {
+
+/// The cover through which every scene change goes. Each scene carries one.
+class SceneLoadingMenu : public SceneComponent {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SceneLoadingMenuBase)
+    SHOWN(QString, progressText, "0%")
+    SHOWN(qreal, progressImage)
+
+public:
+    /// The loader of the open scene.
+    static SceneLoadingMenu* Current();
+
+    Q_INVOKABLE void LoadScene(const QString& sceneName);
+
+private:
+    Routine Load(QString sceneName);
+};
+
+} // namespace Zintu

@@ -1,0 +1,37 @@
+import QtQuick
+import Zintu.Core
+
+ImageViewerBase {
+    id: root
+
+    property color placeholderColor: Theme.raised
+    property string placeholderIcon // Optional, such as "person".
+
+    opacity: hasImage || showsPlaceholder ? 1 : 0
+
+    Behavior on opacity {
+        enabled: root.fadesIn
+        Ease {}
+    }
+
+    // It lies over the picture, which fades in as this fades out.
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        color: root.placeholderColor
+        opacity: root.showsPlaceholder ? 1 : 0
+        visible: opacity > 0
+
+        Behavior on opacity {
+            enabled: root.fadesIn
+            Ease {}
+        }
+
+        Icon {
+            anchors.centerIn: parent
+            name: root.placeholderIcon
+            size: Math.max(1, Math.min(root.width, root.height) / 2)
+            color: Theme.textMuted
+        }
+    }
+}

@@ -1,0 +1,66 @@
+#include "config/Config.h"
+#include "config/Fields.h"
+#include "data/FirestoreManager.h"
+#include "data/Paths.h"
+#include "data/Requests.h"
+#include "platform/runtime/Background.h"
+#include "platform/runtime/Clock.h"
+
+namespace Zintu {
+
+using namespace Requests;
+
+namespace {
+
+/// Changes my `following` and then, if that worked, the other user's `followers`.
+void ChangeFollow(const QString& other, QVariant (*change)(const QVariantList&), Outcome callback)
+{
+    if (!Paths::IsId(other))
+        return Later([callback] { Notify(callback, false); });
+
+    const QString me = Config::UserID;
+    FirestoreManager::UpdateUserData(me, {{Config::Following, change({other})}}, [=](bool succeeded) {
+        if (succeeded)
+            FirestoreManager::UpdateUserData(other, {{Config::Followers, change({me})}}, callback);
+        else
+            Notify(callback, false);
+    });
+}
+
+} // namespace
+
+void FirestoreManager::FollowUser(const QString& userID, Outcome callback)
+{
+    ChangeFollow(userID, FieldValue::ArrayUnion, callback);
+}
+
+void FirestoreManager::UnfollowUser(const QString& userID, Outcome callback)
+{
+    ChangeFollow(userID, FieldValue::ArrayRemove, callback);
+}
+
+void FirestoreManager::FollowStory(const QString& storyID, Outcome callback)
+{
+    UpdateUserData(Config::UserID, {{Config::FollowingStories, FieldValue::ArrayUnion({storyID})}}, callback);
+}
+
+void FirestoreManager::UnfollowStory(const QString& storyID, Outcome callback)
+{
+    UpdateUserData(Config::UserID, {{Config::FollowingStories, FieldValue::ArrayRemove({storyID})}}, callback);
+}
+
+void FirestoreManager::isFollowingStory(const QString& storyID, Reply<bool> callback, Notice onFailure)
+{
+    const auto deliver = [=](const MaybeDocument& user) {
+        const auto followed = Fields::StringList(user, Config::FollowingStories);
+        Notify(callback, followed && followed->contains(storyID));
+    };
+    GetUserData(Config::UserID, deliver, onFailure);
+}
+
+void FirestoreManager::SubscribeToPath(const QString& userID, const QString& path)
+{
+    Merge(Paths::Child(path, userID), {{Config::SubscriberTime, Clock::Current().Now()}});
+}
+
+} // namespace Zintu

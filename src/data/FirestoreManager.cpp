@@ -1,0 +1,40 @@
+#include "data/FirestoreManager.h"
+
+#include "data/Requests.h"
+
+namespace Zintu {
+
+using namespace Requests;
+
+void FirestoreManager::GetDocument(const QString& path, Reply<MaybeDocument> callback, Notice onFailure)
+{
+    ReadDocument(path, callback, onFailure);
+}
+
+void FirestoreManager::GetDocumentsList(const QString& path, Reply<DocumentList> callback, Notice onFailure)
+{
+    ReadList(InIndexOrder(path), callback, onFailure);
+}
+
+void FirestoreManager::GetDocumentsListTemp(const QString& path, Reply<DocumentList> callback, Notice onFailure)
+{
+    ReadList({path}, callback, onFailure);
+}
+
+void FirestoreManager::AddDocument(const DocumentMap& values, const QString& collectionPath, Reply<QString> callback,
+                                   Notice onFailure)
+{
+    Add(collectionPath, values, Either(callback, onFailure));
+}
+
+void FirestoreManager::UpdateDocument(const DocumentMap& values, const QString& path, Outcome callback)
+{
+    Merge(path, values, Succeeded(callback));
+}
+
+void FirestoreManager::DeleteDocument(const QString& path, Outcome callback)
+{
+    Delete(path, Succeeded(callback));
+}
+
+} // namespace Zintu

@@ -1,0 +1,149 @@
+#include "data/progress/ProgressSaver.h"
+
+#include "config/Config.h"
+#include "config/Fields.h"
+#include "data/FirestoreManager.h"
+#include "data/Paths.h"
+
+#include <QHash>
+#include <QQueue>
+
+#include <algorithm>
+#include <compare>
+
+namespace Zintu {
+
+namespace {
+
+/// A place in an episode. Progress counts in hundredths, as it is stored, so that the gains add up to it exactly.
+struct Mark {
+    int hundredths = 0;
+    int index = 0;
+
+    auto operator<=>(const Mark&) const = default;
+};
+
+Mark MarkAt(double progress, int index)
+{
+    return {qRound(FirestoreManager::RoundProgress(qBound(0.0, progress, 1.0)) * 100), index};
+}
+
+} // namespace
+
+/// One user's progress in one episode. All who save it share this, so their saves run one after the other.
+class ProgressSaver::Ledger : public std::enable_shared_from_this<Ledger> {
+public:
+    struct Entry {
+        Mark reached;
+        Mark atOpening;
+        Notice onSaved;
+    };
+
+    explicit Ledger(const ProgressSaver& saver)
+        : m_storyID(saver.m_storyID), m_seasonID(saver.m_seasonID), m_episodeID(saver.m_episodeID)
+    {
+    }
+
+    static std::shared_ptr<Ledger> OfCurrentUser(const ProgressSaver& saver)
+    {
+        static QHash<QString, std::weak_ptr<Ledger>> open;
+        open.removeIf([](const auto& entry) { return entry.value().expired(); });
+
+        const QString episode = Paths::Episode(saver.m_storyID, saver.m_seasonID, saver.m_episodeID);
+        std::weak_ptr<Ledger>& slot = open[Paths::OfUser(Config::UserID, episode)];
+        const auto ledger = slot.expired() ? std::make_shared<Ledger>(saver) : slot.lock();
+        slot = ledger;
+        return ledger;
+    }
+
+    /// Learns what is stored, and calls `done` whether or not that could be read.
+    void Refresh(const Notice& done = {})
+    {
+        const auto learn = [self = shared_from_this(), done](const MaybeDocument& stored) {
+            self->Learn(MarkAt(Fields::Number(stored, Config::Progress).value_or(0),
+                               Fields::Int(stored, Config::Index).value_or(0)));
+            Notify(done);
+        };
+        FirestoreManager::GetEpisodeProgress(m_userID, m_storyID, m_seasonID, m_episodeID, learn, done);
+    }
+
+    void Enqueue(const Entry& entry)
+    {
+        m_entries.enqueue(entry);
+        if (m_entries.size() == 1)
+            Begin();
+    }
+
+private:
+    /// An answer may be older than our own last write, so what is known only ever moves forward.
+    void Learn(const Mark& mark) { m_stored = std::max(m_stored.value_or(mark), mark); }
+
+    void Begin()
+    {
+        Refresh([self = shared_from_this()] { self->WriteEpisode(); });
+    }
+
+    void WriteEpisode()
+    {
+        const Mark reached = m_entries.head().reached;
+        const Mark before = m_stored.value_or(m_entries.head().atOpening);
+        if (reached <= before)
+            return m_owed > 0 ? WriteStory() : End();
+
+        const auto written = [self = shared_from_this(), reached, before](bool succeeded) {
+            if (!succeeded)
+                return self->End();
+            self->Learn(reached);
+            self->m_owed += reached.hundredths - before.hundredths;
+            self->WriteStory();
+        };
+        FirestoreManager::UpdateEpisodeProgress(m_userID, m_storyID, m_seasonID, m_episodeID, reached.index,
+                                                reached.hundredths / 100.0, written);
+    }
+
+    void WriteStory()
+    {
+        FirestoreManager::UpdateStoryProgress(m_userID, m_storyID, m_owed / 100.0,
+                                              [self = shared_from_this()](bool succeeded) {
+                                                  if (succeeded)
+                                                      self->m_owed = 0;
+                                                  self->End();
+                                              });
+    }
+
+    void End()
+    {
+        const Notice onSaved = m_entries.dequeue().onSaved;
+        if (!m_entries.isEmpty())
+            Begin();
+        Notify(onSaved);
+    }
+
+    const QString m_userID = Config::UserID;
+    const QString m_storyID;
+    const QString m_seasonID;
+    const QString m_episodeID;
+    QQueue<Entry> m_entries; ///< The first is under way.
+    std::optional<Mark> m_stored;
+    int m_owed = 0; ///< Hundredths that the episode has gained and the story has not.
+};
+
+ProgressSaver::ProgressSaver(const QString& storyID, const QString& seasonID, const QString& episodeID,
+                             double progressAtOpening)
+    : m_storyID(storyID), m_seasonID(seasonID), m_episodeID(episodeID), m_progressAtOpening(progressAtOpening),
+      m_ledger(Ledger::OfCurrentUser(*this))
+{
+    // A link opens an episode without knowing its progress, and the network may be gone by the time of the save.
+    m_ledger->Refresh();
+}
+
+void ProgressSaver::Save(int index, double progress, Notice onSaved)
+{
+    // A guest may have signed up since the episode opened.
+    m_ledger = Ledger::OfCurrentUser(*this);
+    // Where nothing is read, the e-book reader's fixed index must not count as a step forward.
+    const Mark reached = progress > 0 ? MarkAt(progress, index) : Mark();
+    m_ledger->Enqueue({reached, MarkAt(m_progressAtOpening, index), std::move(onSaved)});
+}
+
+} // namespace Zintu

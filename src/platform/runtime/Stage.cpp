@@ -1,0 +1,129 @@
+#include "platform/runtime/Stage.h"
+
+#include "platform/runtime/SceneComponent.h"
+
+#include <QFile>
+#include <QQmlEngine>
+#include <QQmlFile>
+
+namespace Zintu {
+
+namespace {
+
+Stage* current = nullptr;
+
+constexpr double compiledProgress = 0.9; // The rest is making the scene's objects.
+
+void DeleteChildren(QQuickItem* layer)
+{
+    // One by one and before their parent, or their bindings would see it go.
+    while (!layer->childItems().isEmpty())
+        delete layer->childItems().constLast();
+}
+
+} // namespace
+
+Stage::Stage(QQuickItem* parent)
+    : QQuickItem(parent), m_sceneLayer(new QQuickItem(this)), m_keptLayer(new QQuickItem(this))
+{
+    Q_ASSERT(!current);
+    current = this;
+    m_sceneLayer->setZ(-1);
+}
+
+Stage::~Stage()
+{
+    Close();
+    DeleteChildren(m_sceneLayer);
+    DeleteChildren(m_keptLayer);
+    current = nullptr;
+}
+
+Stage& Stage::Current()
+{
+    Q_ASSERT(current);
+    return *current;
+}
+
+bool Stage::HasScene(const QString& name) const
+{
+    return QFile::exists(QQmlFile::urlToLocalFileOrQrc(SceneUrl(name)));
+}
+
+void Stage::LoadScene(const QString& name, std::function<void(double)> onProgress)
+{
+    if (m_isClosed)
+        return;
+    m_load = Load{name, std::move(onProgress), PendingWork()};
+    AdvanceLoad();
+}
+
+void Stage::ShowScene(QQmlComponent& scene)
+{
+    DeleteScene();
+    InstantiateItem(&scene, m_sceneLayer);
+    SceneComponent::Enter(m_sceneLayer, this);
+}
+
+void Stage::Close()
+{
+    m_isClosed = true;
+    m_load.reset();
+    SceneComponent::Retire(this);
+}
+
+void Stage::geometryChange(const QRectF& geometry, const QRectF& before)
+{
+    QQuickItem::geometryChange(geometry, before);
+    m_sceneLayer->setSize(geometry.size());
+    m_keptLayer->setSize(geometry.size());
+}
+
+QUrl Stage::SceneUrl(const QString& name) const
+{
+    return sceneFolder.value().resolved(QUrl(name + ".qml"));
+}
+
+QQmlComponent* Stage::Compile(const QString& name)
+{
+    QQmlComponent*& scene = m_compiled[name];
+    if (!scene) {
+        scene = new QQmlComponent(qmlEngine(this), SceneUrl(name), QQmlComponent::Asynchronous, this);
+        connect(scene, &QQmlComponent::progressChanged, this, &Stage::AdvanceLoad);
+        connect(scene, &QQmlComponent::statusChanged, this, &Stage::AdvanceLoad);
+    }
+    return scene;
+}
+
+void Stage::AdvanceLoad()
+{
+    if (!m_load)
+        return;
+    QQmlComponent* scene = Compile(m_load->name);
+    if (m_load->onProgress)
+        m_load->onProgress(scene->progress() * compiledProgress);
+    if (scene->isLoading())
+        return;
+
+    m_load->compiling.reset();
+    if (scene->isError()) {
+        qWarning().noquote() << scene->errorString();
+        m_load.reset();
+        return;
+    }
+    // From the clock, so that the old scene is not deleted under the call that asked for the new one.
+    m_load->nextStep = Clock::Current().After(0, [this, scene] {
+        sceneName = std::exchange(m_load, {})->name;
+        ShowScene(*scene);
+    });
+}
+
+void Stage::DeleteScene()
+{
+    SceneComponent::Retire(m_sceneLayer);
+    DeleteChildren(m_sceneLayer);
+    // The next scene is put together outside the window, so that nothing in it starts before all of it exists.
+    m_sceneLayer->setParentItem(nullptr);
+}
+
+} // namespace Zintu
