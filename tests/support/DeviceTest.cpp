@@ -56,6 +56,7 @@ void DeviceTest::Start(const QStringList& arguments)
     m_documents = m_environment->services.documents;
     m_auth = m_environment->services.auth;
     faults.Wrap(m_environment->services);
+    AppState::Reset();
 
     AppState::Reset();
     dialogsShown.clear();
