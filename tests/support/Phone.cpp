@@ -1,6 +1,5 @@
 #include "support/Phone.h"
 
-#include <QAccessible>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -11,8 +10,11 @@ namespace {
 
 QString NameOf(QQuickItem* item)
 {
-    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
-    return accessible ? accessible->text(QAccessible::Name) : QString();
+    for (const QObject* attached : item->children()) {
+        if (attached->inherits("QQuickAccessibleAttached") && !attached->property("ignored").toBool())
+            return attached->property("name").toString();
+    }
+    return {};
 }
 
 void CollectNamed(QQuickItem* item, QList<QQuickItem*>& named)
