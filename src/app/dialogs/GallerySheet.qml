@@ -44,6 +44,7 @@ Sheet {
         Layout.preferredHeight: sheet.height / 2
 
         model: FolderListModel {
+            id: files
             folder: sheet.dialogs.folderUrl
             nameFilters: ["*.png", "*.jpg", "*.jpeg"]
             caseSensitive: false
@@ -65,7 +66,7 @@ Sheet {
 
         Caption {
             anchors.centerIn: parent
-            visible: list.count === 0
+            visible: list.count === 0 && files.status === FolderListModel.Ready
             text: "No pictures in this folder"
         }
     }

@@ -12,16 +12,23 @@ Loader {
         "gallery": "GallerySheet.qml",
         "account": "AccountChooser.qml"
     })
+    property Item focusBehind
 
-    // Keys go to the dialog, and not to a field behind it.
-    onLoaded: item.forceActiveFocus()
+    // Keys go to the dialog while it shows, and then back to what had them.
+    function show(view) {
+        if (!item)
+            focusBehind = Window.activeFocusItem
+        setSource(view, { dialogs: dialogs })
+        focus = false
+        const receiver = item ?? focusBehind
+        receiver?.forceActiveFocus()
+    }
+
     Keys.onEscapePressed: dialogs.Dismiss()
 
     Connections {
         target: overlay.dialogs
 
-        function onCurrentChanged() {
-            overlay.setSource(overlay.views[overlay.dialogs.current.kind], { dialogs: overlay.dialogs })
-        }
+        function onCurrentChanged() { overlay.show(overlay.views[overlay.dialogs.current.kind]) }
     }
 }

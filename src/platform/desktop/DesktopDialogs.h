@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <deque>
+#include <optional>
 
 namespace Zintu {
 

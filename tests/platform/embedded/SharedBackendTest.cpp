@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QProcess>
 
+#include <iostream>
+
 namespace Zintu::Test {
 
 /// Each of these tests runs itself again in other processes, where it plays a writer on the same backend.
@@ -18,10 +20,10 @@ protected:
         options.backendDir = qEnvironmentVariable(backendVariable, sharedBackend.value_or(options.backendDir));
     }
 
-    void StartWriter(QProcess& writer, const QString& backend)
+    void StartWriter(QProcess& writer)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(backendVariable, backend);
+        environment.insert(backendVariable, TempPath("shared"));
         environment.insert("TMPDIR", TempPath("devices")); // A killed writer cannot tidy up.
         writer.setProcessEnvironment(environment);
         const QString name = testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -55,7 +57,7 @@ TEST_F(SharedBackendTest, TwoProcessesLoseNoIncrement)
 
     QProcess writers[2];
     for (QProcess& writer : writers)
-        StartWriter(writer, TempPath("shared"));
+        StartWriter(writer);
     for (QProcess& writer : writers) {
         ASSERT_TRUE(writer.waitForFinished(120'000));
         EXPECT_EQ(writer.exitCode(), 0) << writer.readAllStandardOutput().replace(acknowledgement, "").toStdString();
@@ -69,7 +71,7 @@ TEST_F(SharedBackendTest, AKilledWriterLosesNothingThatItAcknowledged)
         return Count(1'000'000);
 
     QProcess writer;
-    StartWriter(writer, TempPath("shared"));
+    StartWriter(writer);
     QByteArray output;
     while (output.count(acknowledgement) < 200 && writer.waitForReadyRead(60'000))
         output += writer.readAll();
