@@ -18,8 +18,8 @@ Application::Application()
     const QMargins insets = Services::Current().device->SafeAreaInsets();
     auto* dialogs = dynamic_cast<QObject*>(Services::Current().dialogs.get());
     QQmlComponent main(&m_engine, QUrl("qrc:/qml/Zintu/App/Main.qml"));
-    m_window.reset(qobject_cast<QQuickWindow*>(
-        main.createWithInitialProperties({{"dialogs", QVariant::fromValue(dialogs)}, {"safeTop", insets.top()}, {"safeBottom", insets.bottom()}})));
+    m_window.reset(qobject_cast<QQuickWindow*>(main.createWithInitialProperties(
+        {{"dialogs", QVariant::fromValue(dialogs)}, {"safeTop", insets.top()}, {"safeBottom", insets.bottom()}})));
     if (!m_window)
         qFatal("The window does not load: %s", qPrintable(main.errorString()));
     m_window->show();

@@ -21,7 +21,8 @@ TEST_F(OptionsTest, ReachTheServices)
 
 TEST_F(OptionsTest, TheBackendIsInTheDataFolderUnlessItIsAFirebaseProject)
 {
-    const QString config = TempFile("c.json", R"({"firebase": {"projectId": "p", "apiKey": "k", "storageBucket": "b"}})");
+    const QString config =
+        TempFile("c.json", R"({"firebase": {"projectId": "p", "apiKey": "k", "storageBucket": "b"}})");
     const Options parsed = ValueOf(ParseOptions({"--data-dir", "/some/where/", "--config", config}));
 
     EXPECT_EQ(parsed.backendDir, "/some/where/backend");

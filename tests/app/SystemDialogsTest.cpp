@@ -51,7 +51,8 @@ TEST_F(SystemDialogsTest, AFieldBehindADialogGetsNoKeysUntilItCloses)
 
 TEST_F(SystemDialogsTest, TheShareSheetShowsTheTextAndCopiesIt)
 {
-    const QString text = "Read Now\n" + MakeInviteLink("zntu", {{"story", "lighthouse"}, {"shared_by", QString(28, 'u')}});
+    const QString text =
+        "Read Now\n" + MakeInviteLink("zntu", {{"story", "lighthouse"}, {"shared_by", QString(28, 'u')}});
     SystemDialogs().Share("Zintu", text);
 
     EXPECT_TRUE(phone->Shows(text));

@@ -14,7 +14,8 @@ TEST_F(EmbeddedAuthTest, ALocalTokenOpensNoPasswordAccountAndAppleNeedsItsNonce)
 {
     const auto signIn = [](Credential::Provider provider, const QString& email) {
         const Credential credential{provider, R"({"sub": "1", "nonce": "00", "email": ")" + email + "\"}", {}, "raw"};
-        return Await<AuthUser>([&](auto answer) { Services::Current().auth->SignInWithCredential(credential, answer); });
+        return Await<AuthUser>(
+            [&](auto answer) { Services::Current().auth->SignInWithCredential(credential, answer); });
     };
     SignUp("ann@example.com");
 
