@@ -63,6 +63,11 @@ int AppState::GetFontSizeSliderValue(int size)
     return (size - SmallestFontSize) / FontSizeStep;
 }
 
+int AppState::GetFontSizeOfSliderValue(double step)
+{
+    return int(step) * FontSizeStep + SmallestFontSize;
+}
+
 QString AppState::GetEmail()
 {
     return Preferences::Current().GetString(Config::Email);

@@ -90,6 +90,7 @@ public:
 
     /// The step of the text size slider that stands for `size`.
     static int GetFontSizeSliderValue(int size);
+    static int GetFontSizeOfSliderValue(double step);
 
     static QString GetEmail();
     static void SetEmail(const QString& email);

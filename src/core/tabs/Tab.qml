@@ -17,7 +17,7 @@ TabBase {
 
         contentItem: Label {
             text: root.label
-            color: root.isSelected ? Theme.text : Theme.unselected
+            color: root.isSelected ? Theme.text : Theme.textInactive
             font.bold: root.isSelected
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Theme.smallSize

@@ -18,7 +18,7 @@ QtObject {
     readonly property color text: "#FFFFFF"
     readonly property color textSecondary: "#B4B4BE"
     readonly property color textMuted: "#85858F"
-    readonly property color unselected: "#808080" // A tab that is not the current one.
+    readonly property color textInactive: Qt.rgba(0.5, 0.5, 0.5, 1) // A tab that is not selected.
     readonly property color textOnAccent: "#170A00"
 
     readonly property string fontFamily: "Inter"

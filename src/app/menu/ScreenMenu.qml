@@ -1,0 +1,68 @@
+import QtQuick
+import Zintu.App
+import Zintu.Core
+
+ScreenMenuBase {
+    id: root
+
+    component Tab: Pressable {
+        id: tab
+
+        property string iconName
+        property bool isSelected
+        readonly property color color: isSelected ? Theme.text : Theme.textInactive
+
+        width: parent.width / 4
+        height: parent.height
+
+        Column {
+            anchors.centerIn: parent
+            spacing: Theme.gapSmall / 2
+
+            Icon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: tab.iconName
+                color: tab.color
+            }
+            Label {
+                text: tab.text
+                color: tab.color
+                font.pixelSize: Theme.smallSize
+                font.weight: Font.Medium
+                Accessible.ignored: true
+            }
+        }
+    }
+
+    implicitHeight: Theme.barHeight
+
+    Backdrop { color: Theme.surface }
+    Row {
+        anchors.fill: parent
+
+        Tab {
+            text: "Home"
+            iconName: "home"
+            isSelected: root.selectedTab === ScreenMenuBase.Home
+            onClicked: root.HomePress()
+        }
+        Tab {
+            text: "Explore"
+            iconName: "explore"
+            isSelected: root.selectedTab === ScreenMenuBase.Explore
+            onClicked: root.ExplorePress()
+        }
+        Tab {
+            text: "Profile"
+            iconName: "person"
+            isSelected: root.selectedTab === ScreenMenuBase.Profile
+            onClicked: root.ProfilePress()
+        }
+        Tab {
+            text: "Settings"
+            iconName: "settings"
+            isSelected: root.selectedTab === ScreenMenuBase.Settings
+            onClicked: root.SettingsPress()
+        }
+    }
+}

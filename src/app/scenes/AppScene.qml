@@ -1,0 +1,24 @@
+import QtQuick
+import Zintu.Core
+
+// What every scene has: its app manager, and above its own screens the start-up cover and the scene loader.
+Item {
+    id: scene
+
+    // Only for a scene that runs the version check, which is what lifts the cover.
+    property bool startsCovered: false
+    default property alias screens: screenLayer.data
+
+    anchors.fill: parent
+
+    AppManager { loadingScreen: scene.startsCovered ? splash : null }
+    Item {
+        id: screenLayer
+        anchors.fill: parent
+    }
+    Splash {
+        id: splash
+        visible: false
+    }
+    SceneLoadingMenu {}
+}

@@ -1,0 +1,4 @@
+import QtQuick
+import Zintu.App
+
+AppScene {}

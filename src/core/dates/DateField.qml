@@ -1,0 +1,30 @@
+import QtQuick
+import Zintu.Core
+
+// Looks like a text field, and is tapped to pick a date.
+Pressable {
+    id: field
+
+    property string date
+
+    text: "Date of birth"
+    implicitHeight: Theme.controlHeight
+    horizontalPadding: Theme.gapLarge
+
+    background: Rectangle {
+        radius: Theme.radius
+        color: Theme.raised
+    }
+
+    contentItem: Label {
+        text: field.date || field.text
+        color: field.date ? Theme.text : Theme.textMuted
+        verticalAlignment: Text.AlignVCenter
+
+        Icon {
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            name: "event"
+            color: Theme.textMuted
+        }
+    }
+}

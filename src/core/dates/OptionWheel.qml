@@ -1,0 +1,49 @@
+import QtQuick
+import Zintu.Core
+
+// A column of options that turns until one rests in its middle. The owner keeps `selected`, and hears of `picked`.
+ListView {
+    id: wheel
+
+    property int selected
+
+    signal picked(int index)
+
+    implicitHeight: 5 * Theme.touchTarget
+    clip: true
+    currentIndex: selected
+    highlightRangeMode: ListView.StrictlyEnforceRange
+    preferredHighlightBegin: (height - Theme.touchTarget) / 2
+    preferredHighlightEnd: (height + Theme.touchTarget) / 2
+    highlightMoveDuration: Theme.fast
+    flickDeceleration: Theme.flickDeceleration
+    maximumFlickVelocity: Theme.flickVelocity
+
+    onCurrentIndexChanged: if (moving && currentIndex >= 0) picked(currentIndex)
+    onModelChanged: currentIndex = Qt.binding(() => wheel.selected) // New options reset a ListView to its first.
+
+    WheelHandler {
+        onWheel: event => wheel.picked(Math.max(0, Math.min(wheel.count - 1, wheel.selected - Math.sign(event.angleDelta.y))))
+    }
+
+    delegate: Pressable {
+        id: option
+
+        required property int index
+        required property string modelData
+
+        width: wheel.width
+        text: modelData
+        opacity: [1, 0.55][Math.abs(index - wheel.currentIndex)] ?? 0.25
+        onClicked: wheel.picked(index)
+
+        contentItem: Label {
+            text: option.text
+            font.weight: option.ListView.isCurrentItem ? Font.DemiBold : Font.Normal
+            wrapMode: Text.NoWrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            Accessible.ignored: true
+        }
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Zintu.Core
+
+AppManagerBase {
+    updatePopup: AppUpdatePopop {}
+    alertPopup: AlertPopup {}
+    datePicker: DatePicker {}
+}

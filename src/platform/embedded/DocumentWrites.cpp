@@ -1,0 +1,112 @@
+#include "platform/embedded/DocumentWrites.h"
+
+#include "platform/embedded/DocumentCodec.h"
+#include "platform/embedded/DocumentQueries.h"
+#include "platform/services/Paths.h"
+#include "platform/services/Support.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Zintu {
+
+namespace {
+
+constexpr int documentIdLength = 20;
+
+const FieldValue* AsTransform(const QVariant& value)
+{
+    return value.metaType() == QMetaType::fromType<FieldValue>() ? static_cast<const FieldValue*>(value.constData())
+                                                                 : nullptr;
+}
+
+bool IsWritable(const QVariant& value, DocumentWrite::Kind kind)
+{
+    const FieldValue* transform = AsTransform(value);
+    if (!transform)
+        return IsStorable(value);
+    if (transform->kind == FieldValue::Kind::Delete)
+        return kind != DocumentWrite::Kind::Set;
+    if (transform->kind == FieldValue::Kind::Increment)
+        return TypeOf(transform->operand) == ValueType::Number;
+    return IsStorable(transform->operand);
+}
+
+QVariant Increment(const QVariant& current, const QVariant& amount)
+{
+    if (TypeOf(current) != ValueType::Number)
+        return amount;
+    if (!IsInteger(current) || !IsInteger(amount))
+        return current.toDouble() + amount.toDouble();
+
+    using Limits = std::numeric_limits<qint64>;
+    qint64 sum = 0;
+    if (qAddOverflow(current.toLongLong(), amount.toLongLong(), &sum))
+        return amount.toLongLong() > 0 ? Limits::max() : Limits::min();
+    return sum;
+}
+
+QVariant Transform(const QVariant& current, const FieldValue& transform)
+{
+    if (transform.kind == FieldValue::Kind::Increment)
+        return Increment(current, transform.operand);
+
+    QVariantList elements = TypeOf(current) == ValueType::Array ? current.toList() : QVariantList();
+    for (const QVariant& operand : transform.operand.toList()) {
+        const auto isOperand = [&](const QVariant& element) { return std::is_eq(CompareValues(element, operand)); };
+        if (transform.kind == FieldValue::Kind::ArrayRemove)
+            elements.removeIf(isOperand);
+        else if (std::ranges::none_of(elements, isOperand))
+            elements.append(operand);
+    }
+    return elements;
+}
+
+/// The value as a later read gives it: an int has become a qint64, a local time UTC.
+QVariant AsStored(const QVariant& value)
+{
+    return DecodeValue(EncodeValue(value));
+}
+
+} // namespace
+
+QString NewDocumentId()
+{
+    return RandomId(documentIdLength);
+}
+
+Error InvalidPathError(const QString& path)
+{
+    return {Error::Code::InvalidArgument, QString("\"%1\" is not a valid path here.").arg(path)};
+}
+
+Result<> CheckWrite(const DocumentWrite& write)
+{
+    if (!IsDocumentPath(write.path))
+        return InvalidPathError(write.path);
+    for (const auto& [name, value] : write.fields.asKeyValueRange()) {
+        if (name.isEmpty() || !IsWritable(value, write.kind))
+            return Error{Error::Code::InvalidArgument, QString("The field \"%1\" cannot be stored.").arg(name)};
+    }
+    return {};
+}
+
+Result<MaybeDocument> ApplyWrite(const DocumentWrite& write, const MaybeDocument& before)
+{
+    if (write.kind == DocumentWrite::Kind::Delete)
+        return MaybeDocument();
+    if (write.kind == DocumentWrite::Kind::Update && !before)
+        return Error{Error::Code::NotFound, "There is no document to update: " + write.path};
+
+    DocumentMap fields = before && write.kind != DocumentWrite::Kind::Set ? *before : DocumentMap();
+    for (const auto& [name, value] : write.fields.asKeyValueRange()) {
+        const FieldValue* transform = AsTransform(value);
+        if (transform && transform->kind == FieldValue::Kind::Delete)
+            fields.remove(name);
+        else
+            fields.insert(name, AsStored(transform ? Transform(fields.value(name), *transform) : value));
+    }
+    return MaybeDocument(fields);
+}
+
+} // namespace Zintu
