@@ -18,8 +18,8 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        page = phone->Show(R"(Scroller { id: page; width: 1080; height: 2000; contentHeight: 2500
-            ScrollRectLatestStory { y: 500; width: 1080; height: 2000; page: page; contentHeight: 6000 } })");
+        page = phone->Show(R"(Scroller { id: page; width: 1080; height: 2000; contentHeight: 2480
+            ScrollRectLatestStory { y: 480; width: 1080; height: 2000; page: page; contentHeight: 6000 } })");
         list = phone->Find<ScrollRectLatestStory>()->property("view").value<QQuickItem*>();
     }
 
@@ -47,12 +47,12 @@ protected:
 TEST_F(NestedListTest, DragsMoveThePageToItsEndThenTheListAndBackTheSameWay)
 {
     Drag(-800);
-    EXPECT_EQ(std::pair(ScrollOf(page), ScrollOf(list)), std::pair(500.0, 0.0));
+    EXPECT_EQ(std::pair(ScrollOf(page), ScrollOf(list)), std::pair(480.0, 0.0));
     Drag(-400);
-    EXPECT_EQ(ScrollOf(page), 500);
+    EXPECT_EQ(ScrollOf(page), 480);
     EXPECT_GT(ScrollOf(list), 200);
     Drag(800);
-    EXPECT_EQ(std::pair(ScrollOf(page), ScrollOf(list)), std::pair(500.0, 0.0));
+    EXPECT_EQ(std::pair(ScrollOf(page), ScrollOf(list)), std::pair(480.0, 0.0));
     Drag(900);
     EXPECT_EQ(ScrollOf(page), 0);
 }
@@ -60,9 +60,9 @@ TEST_F(NestedListTest, DragsMoveThePageToItsEndThenTheListAndBackTheSameWay)
 TEST_F(NestedListTest, TheWheelPassesFromThePageToTheListAndBack)
 {
     Wheel(-4);
-    EXPECT_EQ(std::pair(ScrollOf(page), ScrollOf(list)), std::pair(500.0, 240.0));
-    Wheel(2);
-    EXPECT_EQ(std::pair(ScrollOf(page), ScrollOf(list)), std::pair(260.0, 0.0));
+    EXPECT_EQ(std::pair(ScrollOf(page), ScrollOf(list)), std::pair(480.0, 480.0));
+    Wheel(3);
+    EXPECT_EQ(std::pair(ScrollOf(page), ScrollOf(list)), std::pair(240.0, 0.0));
 }
 
 using ScrollingTest = AppTest;
