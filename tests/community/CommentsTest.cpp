@@ -234,9 +234,11 @@ TEST_F(CommentsTest, AReportIsAnnouncedOnlyOnceItIsStored)
 
     faults.Release();
     EXPECT_EQ(Alerts().last(), "Reported: Review reported successfully");
-    EXPECT_EQ(List("reported_reviews").value(0).fields,
-              (DocumentMap{
-                  {"reporter_id", "me"}, {"reported_id", "ann"}, {"story_id", "s1"}, {"review_id", "a"}, {"review", "rude"}}));
+    EXPECT_EQ(List("reported_reviews").value(0).fields, (DocumentMap{{"reporter_id", "me"},
+                                                                     {"reported_id", "ann"},
+                                                                     {"story_id", "s1"},
+                                                                     {"review_id", "a"},
+                                                                     {"review", "rude"}}));
 }
 
 TEST_F(CommentsTest, AGuestIsAskedToSignIn)

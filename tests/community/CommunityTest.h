@@ -24,7 +24,8 @@ protected:
         AppState::currentStoryName = "Skerrow";
         Put("stories/s1", {{"name", "Skerrow"}, {"reviews", 0}, {"creator", "ann"}, {"status", "publish"}});
         Put("users/me", {{"first_name", "Mia"}, {"token", "my-token"}});
-        Put("users/ann", {{"first_name", "Ann"}, {"last_name", "Lee"}, {"token", "ann-token"}, {"user_type", "creator"}});
+        Put("users/ann",
+            {{"first_name", "Ann"}, {"last_name", "Lee"}, {"token", "ann-token"}, {"user_type", "creator"}});
         Put("users/bob", {{"first_name", "Bob"}});
     }
 

@@ -34,7 +34,8 @@ void CommentsHandler::Load(int limit)
 {
     if (loadPath.value().isEmpty())
         return;
-    LoadWith([&](auto onList, auto onFailure) { FirestoreManager::GetCommentsList(loadPath, onList, limit, onFailure); });
+    LoadWith(
+        [&](auto onList, auto onFailure) { FirestoreManager::GetCommentsList(loadPath, onList, limit, onFailure); });
 }
 
 void CommentsHandler::LoadAndGetCount(Zintu::Reply<int> callback)

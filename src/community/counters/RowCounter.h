@@ -17,7 +17,8 @@ class RowCounter : public QObject {
 public:
     explicit RowCounter(QObject* parent = nullptr) : QObject(parent)
     {
-        counterText.setBinding([this] { return count > 0 ? prefix.value() + QString(" (%1)").arg(count.value()) : prefix.value(); });
+        counterText.setBinding(
+            [this] { return count > 0 ? prefix.value() + QString(" (%1)").arg(count.value()) : prefix.value(); });
     }
 };
 

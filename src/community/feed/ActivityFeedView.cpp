@@ -40,7 +40,8 @@ void Announce(const QString& ownerID, const DocumentMap& comment)
 void ActivityFeedView::FetchActivityFeeds()
 {
     if (!userID.value().isEmpty())
-        LoadWith([this](auto onList, auto onFailure) { FirestoreManager::GetActivityFeeds(userID, onList, onFailure); });
+        LoadWith(
+            [this](auto onList, auto onFailure) { FirestoreManager::GetActivityFeeds(userID, onList, onFailure); });
 }
 
 void ActivityFeedView::Report(const CommentView& row) const
