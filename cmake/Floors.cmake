@@ -1,5 +1,15 @@
 set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 
+# Lists the C++ files below a folder. CMake's automoc overlooks a new file until one that it knows changes,
+# so the list also holds a generated file that names them all.
+function(zintu_find_sources result folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    cmake_path(GET folder FILENAME name)
+    set(roll ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.cpp)
+    file(CONFIGURE OUTPUT ${roll} CONTENT "// ${sources}\n")
+    set(${result} ${sources} ${roll} PARENT_SCOPE)
+endfunction()
+
 # zintu_add_floor(<folder> [URI <QML module>] [ON <floor>...])
 #
 # Makes the static library zintu_<last name of the folder> from everything in the folder, standing on the floors
@@ -10,9 +20,9 @@ function(zintu_add_floor folder)
     set(target zintu_${name})
     set(root ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
 
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/*.cpp ${root}/*.h)
+    zintu_find_sources(sources ${root})
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    add_library(${target} STATIC ${sources} ${PROJECT_BINARY_DIR}/zintu_pch.cpp)
+    add_library(${target} STATIC ${sources})
     list(TRANSFORM floor_ON PREPEND zintu_)
     target_link_libraries(${target} PUBLIC zintu_options ${floor_ON})
     target_precompile_headers(${target} REUSE_FROM zintu_pch)

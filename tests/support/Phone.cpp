@@ -1,6 +1,5 @@
 #include "support/Phone.h"
 
-#include <QAccessible>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -11,8 +10,11 @@ namespace {
 
 QString NameOf(QQuickItem* item)
 {
-    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
-    return accessible ? accessible->text(QAccessible::Name) : QString();
+    for (const QObject* attached : item->children()) {
+        if (attached->inherits("QQuickAccessibleAttached") && !attached->property("ignored").toBool())
+            return attached->property("name").toString();
+    }
+    return {};
 }
 
 void CollectNamed(QQuickItem* item, QList<QQuickItem*>& named)
@@ -39,12 +41,18 @@ QPoint InWindow(QPointF point)
     return Stage::Current().mapToScene(point).toPoint();
 }
 
+/// Not of its `boundingRect`, which for a text input is only the text.
+QPointF CentreOf(const QQuickItem* item)
+{
+    return {item->width() / 2, item->height() / 2};
+}
+
 void ScrollIntoView(QQuickItem* item)
 {
     for (QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
         if (!view->inherits("QQuickFlickable"))
             continue;
-        const QPointF centre = item->mapToItem(view, item->boundingRect().center());
+        const QPointF centre = item->mapToItem(view, CentreOf(item));
         const auto scroll = [view](const char* offset, qreal position, qreal extent) {
             if (position < 0 || position >= extent)
                 view->setProperty(offset, view->property(offset).toReal() + position - extent / 2);
@@ -178,7 +186,7 @@ std::optional<QPoint> Phone::Reach(const QString& label)
     }
     ScrollIntoView(item);
     Draw();
-    return item->mapToScene(item->boundingRect().center()).toPoint();
+    return item->mapToScene(CentreOf(item)).toPoint();
 }
 
 } // namespace Zintu::Test

@@ -20,7 +20,11 @@ ListView {
     maximumFlickVelocity: Theme.flickVelocity
 
     onCurrentIndexChanged: if (moving && currentIndex >= 0) picked(currentIndex)
-    onModelChanged: currentIndex = Qt.binding(() => wheel.selected) // New options reset a ListView to its first.
+    // New options put a ListView back on its first.
+    onModelChanged: {
+        currentIndex = Qt.binding(() => wheel.selected)
+        positionViewAtIndex(selected, ListView.Center)
+    }
 
     WheelHandler {
         onWheel: event => wheel.picked(Math.max(0, Math.min(wheel.count - 1, wheel.selected - Math.sign(event.angleDelta.y))))

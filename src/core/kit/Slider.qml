@@ -16,6 +16,7 @@ T.Slider {
         x: slider.leftPadding
         y: (slider.height - height) / 2
         width: slider.availableWidth
+        height: implicitHeight
         value: (slider.handle.x + slider.handle.width / 2 - x) / width
     }
 

@@ -13,7 +13,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         width: mark.size * 1.15
         height: mark.size * 0.95
-        radius: height / 2
+        radius: height * 0.42
         color: Theme.accent
 
         Rectangle {

@@ -54,7 +54,7 @@ void ReportFunnelBounce(const QString& status)
 
 void AppManager::OnStart()
 {
-    if (DeleteAll)
+    if (deleteAll)
         Preferences::Current().DeleteAll();
     EventsManager::changeUser(Config::UserID);
     if (loadingScreen)

@@ -14,7 +14,7 @@ class DatePicker;
 class AppManager : public SceneComponent, public Singleton<AppManager>, public AppState {
     Q_OBJECT
     QML_NAMED_ELEMENT(AppManagerBase)
-    SHOWN(bool, DeleteAll)
+    SHOWN(bool, deleteAll) // Clears the preferences at start.
     WIRED(QQuickItem, loadingScreen)
     WIRED(QQmlComponent, updatePopup)
     WIRED(QQmlComponent, alertPopup)

@@ -12,7 +12,7 @@ void SettingsMenu::OnCreate()
 void SettingsMenu::UpdateSettings()
 {
     wifiToggle = AppState::WifiOnly();
-    HDToggle = AppState::HDQuality();
+    hdToggle = AppState::HDQuality();
     smartDownloadToggle = AppState::SmartDownlaod();
     musicToggle = AppState::Music();
     soundToggle = AppState::Sound();

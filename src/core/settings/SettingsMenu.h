@@ -9,7 +9,7 @@ class SettingsMenu : public SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(SettingsMenuBase)
     SHOWN(bool, wifiToggle)
-    SHOWN(bool, HDToggle)
+    SHOWN(bool, hdToggle)
     SHOWN(bool, smartDownloadToggle)
     SHOWN(bool, musicToggle)
     SHOWN(bool, soundToggle)

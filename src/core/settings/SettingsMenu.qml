@@ -66,7 +66,7 @@ SettingsMenuBase {
                 Switch {
                     Layout.fillWidth: true
                     text: "HD pictures"
-                    checked: root.HDToggle
+                    checked: root.hdToggle
                     onToggled: root.OnHDImageQuality(checked)
                 }
                 Divider { Layout.fillWidth: true }
