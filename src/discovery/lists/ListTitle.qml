@@ -1,11 +1,12 @@
 import QtQuick
 import Zintu.Core
 
-// The title above a list of stories. It takes no room while it is empty.
+// The title above a list of stories. The list leaves it `room`, which is none while it is empty.
 RichText {
+    readonly property real room: markup !== "" ? height : 0
+
     x: Theme.margin
     width: parent.width - 2 * x
-    height: visible ? implicitHeight : 0
     visible: markup !== ""
     topPadding: Theme.gap
     bottomPadding: Theme.gap + 4

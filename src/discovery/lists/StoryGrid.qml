@@ -24,7 +24,7 @@ StoryListViewer {
     Grid {
         id: grid
         x: Theme.margin
-        y: title.height
+        y: title.room
         width: root.width - 2 * x
         columns: 3
         spacing: Theme.gap

@@ -19,7 +19,7 @@ StoryListViewer {
     }
     SideScroller {
         id: shelf
-        y: title.height
+        y: title.room
         width: root.width
     }
 }

@@ -16,12 +16,7 @@ StoryListViewer {
         width: stack.width
         onClicked: card.OnSelectStory()
         onContinueClicked: card.OnContinue()
-
-        Binding {
-            when: card.isInFront
-            root.frontStoryID: card.StoryID
-            restoreMode: Binding.RestoreNone
-        }
+        onIsInFrontChanged: if (isInFront) root.frontStoryID = card.StoryID
     }
 
     ListTitle {
@@ -30,7 +25,7 @@ StoryListViewer {
     }
     ScrollRectStack {
         id: swiper
-        y: title.height
+        y: title.room
         width: root.width
         height: stack.height
         stackLayout: stack
