@@ -26,6 +26,11 @@ StoryItem {
             card: root
             showsBadge: false
         }
+        Shade {
+            anchors { fill: parent; topMargin: root.height / 2 }
+            radius: stackItem.radius
+            tint: Theme.glass
+        }
         Pressable {
             anchors.fill: parent
             visible: stackItem.isInFront

@@ -51,7 +51,5 @@ Item {
         id: stack
         y: Theme.gap
         width: featured.width
-        isPersonalized: true
-        isReversedList: true
     }
 }

@@ -134,8 +134,12 @@ void HomeExploreMenu::SetCurrentFeatureStory(const QString& id)
 
 void HomeExploreMenu::PutFeaturedOnTop()
 {
-    featuredStoriesCoverListViewer->MakeItToTop(
-        isManuallySelected ? m_selectedStoryID : featuredStoriesListViewer->ToStoryIDArray().value(0));
+    // The covers follow the strip's order, so that a swipe goes on to the next poster.
+    QStringList frontToBack = featuredStoriesListViewer->ToStoryIDArray();
+    if (isManuallySelected)
+        frontToBack.prepend(m_selectedStoryID);
+    for (auto id = frontToBack.crbegin(); id != frontToBack.crend(); ++id)
+        featuredStoriesCoverListViewer->MakeItToTop(*id);
 }
 
 void HomeExploreMenu::HideLoadingScreen()
