@@ -11,6 +11,8 @@ class AppState {
 public:
     /// Gives every static, those of `Config` too, the value that it has when the app starts.
     static void Reset();
+    /// Makes the current user this device's guest, who has nothing of an account's name, rights or age.
+    static void ForgetUser();
 
     // The reading position, which a screen hands to the reader.
     static inline QString currentStoryID;
@@ -29,6 +31,9 @@ public:
     static inline bool IsNewUser; ///< The menu opens on the genre picker, once.
     static inline int age;
     static inline QStringList mystories; ///< The stories that the signed-in creator made.
+
+    /// The preference that, when it is 1, has the account screen start behind its cover.
+    static inline const QString LoginKey = QStringLiteral("login");
 
     /// Whether the user has an account and the auth service agrees.
     static bool IsSignedIn();

@@ -1,5 +1,6 @@
 #include "app/menu/ScreensHandler.h"
 
+#include "accounts/auth/FirebaseAuthManager.h"
 #include "analytics/EventsManager.h"
 #include "config/Config.h"
 #include "core/loading/SceneLoadingMenu.h"
@@ -21,6 +22,12 @@ void ScreensHandler::OnStart()
 void ScreensHandler::Login()
 {
     SceneLoadingMenu::Current()->LoadScene(Config::Login_Scene);
+}
+
+void ScreensHandler::Logout()
+{
+    FirebaseAuthManager::Logout();
+    Login();
 }
 
 void ScreensHandler::ChooseFirstScreen()

@@ -23,6 +23,7 @@ public:
 
     /// Takes a guest to the account screen.
     Q_INVOKABLE void Login();
+    Q_INVOKABLE void Logout();
 
 protected:
     void OnStart() override;

@@ -34,6 +34,7 @@ AppScene {
             anchors.fill: parent
             visible: false
             onLogInRequested: screens.Login()
+            onLogOutRequested: screens.Logout()
         }
     }
     ScreenMenu {
