@@ -13,6 +13,7 @@ void ScreensHandler::OnStart()
 {
     AppManager::Instance()->CheckForUpdate();
     ChooseFirstScreen();
+    profileMenu->LoadUserData();
     AppState::currentEpisodeName = "";
     EventsManager::OnRegisterAppboyPushMessages();
     LoadCategoryWeights();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/menu/ScreenMenu.h"
+#include "community/profile/ProfileMenu.h"
 #include "platform/runtime/SceneComponent.h"
 
 namespace Zintu {
@@ -12,7 +13,7 @@ class ScreensHandler : public SceneComponent {
     WIRED(Zintu::ScreenMenu, screenMenu)
     WIRED(QQuickItem, categoryMenu)
     WIRED(QQuickItem, homeExploreMenu)
-    WIRED(QQuickItem, profileMenu)
+    WIRED(Zintu::ProfileMenu, profileMenu)
     WIRED(QQuickItem, settingsMenu)
 
 public:

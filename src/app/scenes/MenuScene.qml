@@ -1,5 +1,6 @@
 import QtQuick
 import Zintu.App
+import Zintu.Community
 import Zintu.Core
 import Zintu.Discovery
 
@@ -22,12 +23,17 @@ AppScene {
             id: home
             anchors.fill: parent
             visible: false
-            onOwnFeedRequested: tabBar.ProfilePress()
+            onOwnFeedRequested: { tabBar.ProfilePress(); profile.ShowActivityFeed() }
+            onFeedRequested: userID => pages.otherProfile.ShowActivityFeed(userID)
         }
-        Item {
+        ProfileMenu {
             id: profile
-            anchors.fill: parent
-            visible: false
+            profileEditMenu: profileEditor
+            waitingScreen: waitingCover
+            onHomeRequested: tabBar.HomePress()
+            onLogInRequested: screens.Login()
+            onAccountDeleted: screens.Logout()
+            onUserSelected: userID => pages.otherProfile.LoadUserData(userID)
         }
         SettingsMenu {
             id: settings
@@ -44,11 +50,24 @@ AppScene {
         screensHandler: screens
     }
 
-    StoryCoverMenu { id: storyCover }
+    StoryPages {
+        id: pages
+        profileMenu: profile
+        onFollowChanged: profile.LoadUserData()
+    }
+    ProfileEditMenu {
+        id: profileEditor
+        profileMenu: profile
+        categoryMenu: genrePicker
+    }
     GenrePicker {
         id: genrePicker
         anchors.fill: parent
         visible: false
         onHomeRequested: tabBar.HomePress()
+    }
+    BusyCover {
+        id: waitingCover
+        visible: false
     }
 }

@@ -24,10 +24,10 @@ CommentsScreenBase {
         title: counter.counterText
         onBack: root.Back()
     }
-    ThreadScroller {
+    Scroller {
         id: page
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: composeBar.visible ? composeBar.top : guestBar.top }
-        list: comments
+        contentHeight: comments.y + comments.height + Theme.gap
 
         Column {
             id: subjectColumn
@@ -37,6 +37,7 @@ CommentsScreenBase {
             id: comments
             y: subjectColumn.height
             commentType: CommentsHandlerBase.BLOCKS
+            onThreadOpened: page.contentY = 0
         }
     }
     ComposeBar {

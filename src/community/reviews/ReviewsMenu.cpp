@@ -14,7 +14,7 @@ namespace {
 
 constexpr int reviewsTab = 1;
 constexpr int loginButton = 1;
-constexpr double headerGrowthTime = 0.35;
+constexpr double settlingTime = 0.35;
 const QString showDisabledObject = QStringLiteral("ShowDisabledObject");
 
 } // namespace
@@ -58,7 +58,7 @@ void ReviewsMenu::HideCommentLayout()
 
 void ReviewsMenu::HideCommentLayoutFromReadingScreen()
 {
-    Invoke(showDisabledObject, headerGrowthTime, [this] { ShowDisabledObject(); });
+    Invoke(showDisabledObject, settlingTime, [this] { ShowDisabledObject(); });
     isComposing = false;
     commentsHandler->OnEditFinish();
 }
@@ -95,6 +95,7 @@ void ReviewsMenu::ShowCommentLayout()
     hidesObjects = true;
     if (AppState::IsLoggedIn)
         reviewBtn = false;
+    emit roomWanted();
 }
 
 void ReviewsMenu::ShowReturnedText()

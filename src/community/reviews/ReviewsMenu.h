@@ -6,12 +6,12 @@
 
 namespace Zintu {
 
-/// The reviews tab of a story's cover page. While the user writes, the page makes room by following two flags.
+/// The reviews tab of a story's cover page. While the user writes, the page makes room.
 class ReviewsMenu : public SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(ReviewsMenuBase)
-    SHOWN(bool, isComposing)  // The page's header shrinks, and the input bar shows.
-    SHOWN(bool, hidesObjects) // What the header holds is hidden, until the header has grown again.
+    SHOWN(bool, isComposing)  // The input bar shows.
+    SHOWN(bool, hidesObjects) // The page's own actions are out of the way, until a moment after the writing.
     SHOWN(bool, reviewBtn, true)
     WIRED(Zintu::Tabs, tabs)
     WIRED(Zintu::CommentsHandler, commentsHandler)
@@ -34,6 +34,8 @@ public:
     QList<ReviewItem*> reviewsItemsList;
 
 signals:
+    /// The page should shrink its header.
+    void roomWanted();
     /// The input should take the focus.
     void inputActivated();
 

@@ -5,8 +5,8 @@ import Zintu.Core
 ReviewsMenuBase {
     id: root
 
+    required property Scroller page // The cover's, which scrolls before the reviews do.
     readonly property alias reviewCountText: counter.counterText
-    readonly property alias reviewsViewport: page
 
     commentsHandler: reviews
     onInputActivated: composeBar.input.forceActiveFocus()
@@ -15,18 +15,20 @@ ReviewsMenuBase {
         id: counter
         handler: reviews
     }
-    ThreadScroller {
-        id: page
+    ScrollRectLatestStory {
+        id: reviewsViewport
         anchors { fill: parent; bottomMargin: composeBar.visible ? composeBar.height : prompt.height }
-        list: reviews
+        page: root.page
+        contentHeight: reviews.height + Theme.gap
 
         CommentsHandler {
             id: reviews
             emptyTitle: "No reviews yet"
+            onThreadOpened: reviewsViewport.view.contentY = 0
         }
     }
     MouseArea {
-        anchors.fill: page
+        anchors.fill: reviewsViewport
         visible: root.isComposing
         onClicked: root.HideCommentLayout()
 

@@ -18,6 +18,11 @@ QString MarkedIfMe(const QString& name, const QString& userID)
     return userID == Config::UserID ? name + " (Me)" : name;
 }
 
+QStringList Ids(const MaybeDocument& user, const QString& field)
+{
+    return Fields::StringList(user, field).value_or(QStringList());
+}
+
 QString FilePath(const QString& userID, const QString& fileName)
 {
     return Paths::IsId(userID) && Paths::IsId(fileName) ? Paths::OfUser(userID, fileName) : QString();

@@ -10,6 +10,9 @@ QString FullName(const MaybeDocument& user);
 /// `name`, marked when it is the current user's own.
 QString MarkedIfMe(const QString& name, const QString& userID);
 
+/// The users or stories that `field` lists; none when it is absent.
+QStringList Ids(const MaybeDocument& user, const QString& field);
+
 /// The storage path of a file in a user's folder; "" when `fileName` names none there.
 QString FilePath(const QString& userID, const QString& fileName);
 /// The storage path of the picture that `field` names, or "".

@@ -32,8 +32,10 @@ void Tabs::UpdateName()
 void Tabs::componentComplete()
 {
     tabs = FindAll<Tab>(this);
-    for (int i = 0; i < tabs.size(); ++i)
+    for (int i = 0; i < tabs.size(); ++i) {
         connect(tabs[i], &Tab::clicked, this, [this, i] { OnSelected(i); });
+        connect(tabs[i], &Tab::objectNameChanged, this, &Tabs::UpdateName);
+    }
     UpdateName();
     SceneComponent::componentComplete();
 }

@@ -7,6 +7,9 @@ StoryCoverMenuBase {
 
     // What the reviews tab holds. It is as tall as the page below the tab bar.
     property alias reviews: reviewsPanel.data
+    property alias reviewsTitle: secondTab.objectName
+    // While a review is written, the page stands still and hides its share button.
+    property bool isLocked: false
     // For a ScrollRectLatestStory in that tab.
     readonly property alias page: scroller
 
@@ -48,6 +51,7 @@ StoryCoverMenuBase {
         anchors { fill: parent; topMargin: topBar.height }
         contentHeight: tabBar.y + tabBar.height + (episodesPanel.visible ? episodesPanel.height : reviewsPanel.height)
         boundsBehavior: Flickable.StopAtBounds
+        interactive: !root.isLocked
         onNormalizedPositionChanged: responsive.OnScroll(normalizedPosition)
         onDragStarted: toTabs.stop()
 
@@ -88,6 +92,7 @@ StoryCoverMenuBase {
                 objectName: "Episodes"
             }
             Tab {
+                id: secondTab
                 objectName: "Reviews"
                 onClicked: root.tabsWanted()
             }
@@ -175,6 +180,7 @@ StoryCoverMenuBase {
         IconButton {
             id: shareButton
             anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+            visible: !root.isLocked
             text: "Share"
             iconName: "share"
             fill: Theme.glass
