@@ -94,6 +94,7 @@ TEST_F(ProfileEditTest, NothingTakesEffectUntilItIsSaved)
 
 TEST_F(ProfileEditTest, TheOldPictureGoesOnlyOnceTheNewLinkIsStored)
 {
+    EXPECT_EQ(Photo(), Qt::red);
     faults.Hold(Op::Upload);
     SavePhoto("new.png");
     EXPECT_EQ(Photo(), Qt::blue);
@@ -110,9 +111,10 @@ TEST_F(ProfileEditTest, TheOldPictureGoesOnlyOnceTheNewLinkIsStored)
 
 TEST_F(ProfileEditTest, AFailedUploadOrLinkIsToldAndKeepsTheStoredPicture)
 {
-    for (const bool uploadFails : {true, false}) {
+    for (const Op failing : {Op::Upload, Op::Update}) {
         dialogsShown.clear();
-        uploadFails ? faults.Fail(Op::Upload).Times(1) : faults.Fail(Op::Update, "users/me").After(1).Times(1);
+        faults.Clear();
+        faults.Fail(failing);
         SavePhoto("new.png");
 
         EXPECT_EQ(Alerts().size(), 1);
@@ -160,6 +162,8 @@ TEST_F(ProfileEditTest, StaysClosedWhileTheStoredFieldsAreUnknown)
 
 TEST_F(ProfileEditTest, ANewUserMustSaveAndGoesOnToTheGenres)
 {
+    for (const QString genre : {"Mystery", "Romance"})
+        Put("story_categories/" + genre, {{"index", 0}, {"name", genre}, {"active_in_genres", true}});
     AppState::IsNewUser = true;
     phone->Tap("Edit profile");
     EXPECT_FALSE(phone->Shows("Cancel"));

@@ -48,6 +48,7 @@ TEST_F(ProfileMenuTest, ACreatorsListsLoadAlsoWhenTheDocumentComesAfterTheScreen
 
 TEST_F(ProfileMenuTest, APushMessageOpensAFeedHoweverLateTheOwnersDocumentIs)
 {
+    SignIn();
     Config::UserID = "ann";
     Put("users/bob", {{"user_type", "admin"}});
     for (const QString owner : {"ann", "bob"}) {

@@ -101,6 +101,7 @@ ProfilePageBase {
                 id: footerColumn
                 width: parent.width
                 visible: !feed.visible
+                topPadding: Theme.sectionGap
             }
         }
     }
