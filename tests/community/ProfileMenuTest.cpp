@@ -56,6 +56,7 @@ TEST_F(ProfileMenuTest, APushMessageOpensAFeedHoweverLateTheOwnersDocumentIs)
         AppState::deepPath = "ActivityFeed/" + owner;
         faults.Hold(Op::Get, "users/" + owner);
         OpenMenu();
+        phone->Wait(3); // The home screen routes the message once its cover has lifted.
         faults.Release();
         EXPECT_TRUE(phone->Shows("Mia   For " + owner)) << owner.toStdString();
     }

@@ -59,4 +59,17 @@ TEST_F(UserStateTest, ADateOfBirthThatIsNoneGivesNoAge)
     }
 }
 
+TEST_F(UserStateTest, RestoresTheAgeWithoutTheMenuAndAlwaysGoesOn)
+{
+    SignIn();
+    Put("users/me", {{"dob", DatePicker::ToDobText(Eighteen())}});
+    QList<int> ages;
+    faults.Fail(Op::Get).Times(1);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        UserState::Restore([&] { ages.append(AppState::age); });
+        Settle();
+    }
+    EXPECT_EQ(ages, (QList{0, 18}));
+}
+
 } // namespace Zintu::Test

@@ -83,7 +83,7 @@ void ProfileMenu::OnEnable()
 {
     isSignedIn = AppState::IsSignedIn();
     PointAtCurrentUser();
-    if (!m_isLoaded)
+    if (m_loadHasFailed)
         LoadUserData();
     page->FetchReadingList();
     page->FetchCreatorLists();
@@ -98,7 +98,12 @@ void ProfileMenu::Load(const Notice& onLoaded, const Notice& onFailure)
         SetData(user);
         Notify(onLoaded);
     };
-    FirestoreManager::GetUserData(Config::UserID, Tie(onUser), onFailure);
+    const auto onNoAnswer = [this, onFailure] {
+        m_loadHasFailed = true;
+        Notify(onFailure);
+    };
+    m_loadHasFailed = false;
+    FirestoreManager::GetUserData(Config::UserID, Tie(onUser), Tie(onNoAnswer));
 }
 
 void ProfileMenu::PointAtCurrentUser()

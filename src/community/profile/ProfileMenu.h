@@ -46,6 +46,7 @@ private:
     void DeleteForGood();
 
     bool m_isLoaded = false;
+    bool m_loadHasFailed = false;
     int m_firstTab = ProfilePage::NoTab;
 };
 
