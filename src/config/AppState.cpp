@@ -16,10 +16,8 @@ constexpr int FontSizeStep = 10;
 
 void AppState::Reset()
 {
-    Config::UserID = GetID();
-    Config::UserName = "Zintu";
-    Config::profileImageLink.clear();
-    Config::SetUserType(Config::UserType_User);
+    ForgetUser();
+    IsNewUser = false;
     Config::CanvasSize = {0, 0};
 
     const Settings& settings = Services::Current().settings;
@@ -31,19 +29,26 @@ void AppState::Reset()
     progress = storyProgress = 0;
     isBackFromReadingScreen = false;
 
-    IsLoggedIn = IsNewUser = false;
-    age = 0;
-    mystories.clear();
-
     newuser = false;
     isOrganicUser = true;
     episodeCountForNewUser = 1;
 
     isAppOpenByAppflyer = false;
-    storyID = seasonID = episodeID = deepPath = "";
+    storyID = seasonID = episodeID = deepPath = deepPathLeftToReader = "";
     isLoaded = 0;
 
     Token = "";
+}
+
+void AppState::ForgetUser()
+{
+    Config::UserID = GetID();
+    Config::UserName = "Zintu";
+    Config::profileImageLink.clear();
+    Config::SetUserType(Config::UserType_User);
+    IsLoggedIn = false;
+    age = 0;
+    mystories.clear();
     tokenUpdated = false;
 }
 

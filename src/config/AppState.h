@@ -11,6 +11,8 @@ class AppState {
 public:
     /// Gives every static, those of `Config` too, the value that it has when the app starts.
     static void Reset();
+    /// Makes the current user this device's guest, who has nothing of an account's name, rights or age.
+    static void ForgetUser();
 
     // The reading position, which a screen hands to the reader.
     static inline QString currentStoryID;
@@ -30,6 +32,9 @@ public:
     static inline int age;
     static inline QStringList mystories; ///< The stories that the signed-in creator made.
 
+    /// The preference that, when it is 1, has the account screen start behind its cover.
+    static inline const QString LoginKey = QStringLiteral("login");
+
     /// Whether the user has an account and the auth service agrees.
     static bool IsSignedIn();
     /// The user id of a guest.
@@ -47,6 +52,7 @@ public:
     static inline QString episodeID;
     static inline int isLoaded; ///< How many links have been handled.
     static inline QString deepPath;
+    static inline QString deepPathLeftToReader; ///< The home screen has routed it, and must not do so again.
 
     // This device's push token, and whether the user's document has it.
     static inline QString Token;

@@ -1,5 +1,6 @@
 #include "app/menu/ScreensHandler.h"
 
+#include "accounts/auth/FirebaseAuthManager.h"
 #include "analytics/EventsManager.h"
 #include "config/Config.h"
 #include "core/loading/SceneLoadingMenu.h"
@@ -12,6 +13,7 @@ void ScreensHandler::OnStart()
 {
     AppManager::Instance()->CheckForUpdate();
     ChooseFirstScreen();
+    profileMenu->LoadUserData();
     AppState::currentEpisodeName = "";
     EventsManager::OnRegisterAppboyPushMessages();
     LoadCategoryWeights();
@@ -21,6 +23,12 @@ void ScreensHandler::OnStart()
 void ScreensHandler::Login()
 {
     SceneLoadingMenu::Current()->LoadScene(Config::Login_Scene);
+}
+
+void ScreensHandler::Logout()
+{
+    FirebaseAuthManager::Logout();
+    Login();
 }
 
 void ScreensHandler::ChooseFirstScreen()

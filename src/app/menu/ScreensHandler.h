@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/menu/ScreenMenu.h"
+#include "community/profile/ProfileMenu.h"
 #include "platform/runtime/SceneComponent.h"
 
 namespace Zintu {
@@ -12,7 +13,7 @@ class ScreensHandler : public SceneComponent {
     WIRED(Zintu::ScreenMenu, screenMenu)
     WIRED(QQuickItem, categoryMenu)
     WIRED(QQuickItem, homeExploreMenu)
-    WIRED(QQuickItem, profileMenu)
+    WIRED(Zintu::ProfileMenu, profileMenu)
     WIRED(QQuickItem, settingsMenu)
 
 public:
@@ -23,6 +24,7 @@ public:
 
     /// Takes a guest to the account screen.
     Q_INVOKABLE void Login();
+    Q_INVOKABLE void Logout();
 
 protected:
     void OnStart() override;

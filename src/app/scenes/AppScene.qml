@@ -1,4 +1,5 @@
 import QtQuick
+import Zintu.Accounts
 import Zintu.Core
 
 // What every scene has: its app manager, and above its own screens the start-up cover and the scene loader.
@@ -12,6 +13,7 @@ Item {
     anchors.fill: parent
 
     AppManager { loadingScreen: scene.startsCovered ? splash : null }
+    FirebaseMessaging {}
     Item {
         id: screenLayer
         anchors.fill: parent

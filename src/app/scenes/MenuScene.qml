@@ -1,6 +1,8 @@
 import QtQuick
 import Zintu.App
+import Zintu.Community
 import Zintu.Core
+import Zintu.Discovery
 
 AppScene {
     startsCovered: true
@@ -17,21 +19,28 @@ AppScene {
     Item {
         anchors { fill: parent; bottomMargin: tabBar.height }
 
-        Item {
+        HomeExploreMenu {
             id: home
             anchors.fill: parent
             visible: false
+            onOwnFeedRequested: { tabBar.ProfilePress(); profile.ShowActivityFeed() }
+            onFeedRequested: userID => pages.otherProfile.ShowActivityFeed(userID)
         }
-        Item {
+        ProfileMenu {
             id: profile
-            anchors.fill: parent
-            visible: false
+            profileEditMenu: profileEditor
+            waitingScreen: waitingCover
+            onHomeRequested: tabBar.HomePress()
+            onLogInRequested: screens.Login()
+            onAccountDeleted: screens.Logout()
+            onUserSelected: userID => pages.otherProfile.LoadUserData(userID)
         }
         SettingsMenu {
             id: settings
             anchors.fill: parent
             visible: false
             onLogInRequested: screens.Login()
+            onLogOutRequested: screens.Logout()
         }
     }
     ScreenMenu {
@@ -41,9 +50,24 @@ AppScene {
         screensHandler: screens
     }
 
-    Item {
+    StoryPages {
+        id: pages
+        profileMenu: profile
+        onFollowChanged: profile.LoadUserData()
+    }
+    ProfileEditMenu {
+        id: profileEditor
+        profileMenu: profile
+        categoryMenu: genrePicker
+    }
+    GenrePicker {
         id: genrePicker
         anchors.fill: parent
+        visible: false
+        onHomeRequested: tabBar.HomePress()
+    }
+    BusyCover {
+        id: waitingCover
         visible: false
     }
 }

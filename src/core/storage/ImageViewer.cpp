@@ -13,8 +13,13 @@ ImageViewer::ImageViewer(QQuickItem* parent) : Picture(parent)
         if (IsActive())
             LoadSource();
     };
-    m_loadOnChange = {source.addNotifier(follow), fallbackSource.addNotifier(follow),
-                      usesQualityFolder.addNotifier(follow)};
+    // Without a source the picture came from a load operation, which these two must not undo.
+    const auto followIfBound = [this, follow] {
+        if (!source.value().isEmpty())
+            follow();
+    };
+    m_loadOnChange = {source.addNotifier(follow), fallbackSource.addNotifier(followIfBound),
+                      usesQualityFolder.addNotifier(followIfBound)};
 }
 
 void ImageViewer::LoadTextureFromURL(const QString& url)

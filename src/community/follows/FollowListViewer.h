@@ -1,0 +1,25 @@
+#pragma once
+
+#include "community/follows/UserItem.h"
+
+namespace Zintu {
+
+/// The users who follow someone, or whom someone follows.
+class FollowListViewer : public SceneComponent {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(FollowListViewerBase)
+    SHOWN(int, count)
+    WIRED(QQuickItem, parentContent)
+    WIRED(QQmlComponent, userItemPrefab)
+
+public:
+    void SetData(const QStringList& userIDs);
+    void Clean();
+
+    QList<UserItem*> usersList;
+
+signals:
+    void userSelected(const QString& userID);
+};
+
+} // namespace Zintu

@@ -1,0 +1,98 @@
+#include "community/profile/OtherUserProfileMenu.h"
+
+#include "community/users/UserDocument.h"
+#include "config/Fields.h"
+#include "data/FirestoreManager.h"
+#include "platform/services/Services.h"
+
+namespace Zintu {
+
+OtherUserProfileMenu::OtherUserProfileMenu(QQuickItem* parent) : SceneComponent(parent)
+{
+    followButtonText.setBinding([this]() -> QString {
+        if (!isDone)
+            return "wait";
+        return isFollowing ? "Unfollow" : "+Follow";
+    });
+}
+
+void OtherUserProfileMenu::LoadUserData(const QString& userID)
+{
+    DropAnswers();
+    UserID = userID;
+    loadingScreen = true;
+    hasFailed = false;
+    isDone = true;
+    page->Reset(UserID);
+    setVisible(true);
+    emit opened();
+
+    FetchFollowState();
+    FetchUser(Tie([this] { hasFailed = true; }));
+    page->FetchReadingList();
+}
+
+void OtherUserProfileMenu::ShowActivityFeed(const QString& userID)
+{
+    LoadUserData(userID);
+    selectedTab = ProfilePage::FeedTab;
+}
+
+void OtherUserProfileMenu::SetData(const MaybeDocument& data)
+{
+    const bool isCreator =
+        Fields::Text(data, Config::UserType_key).value_or(Config::UserType_User) != Config::UserType_User;
+    page->ShowUser(data, isCreator, selectedTab);
+    if (isCreator)
+        selectedTab = ProfilePage::NoTab;
+    page->FetchCreatorLists();
+    loadingScreen = false;
+}
+
+void OtherUserProfileMenu::UpdateData()
+{
+    FetchUser();
+    if (profileMenu)
+        profileMenu->LoadUserData();
+}
+
+void OtherUserProfileMenu::OnFollowPress()
+{
+    if (!isDone)
+        return;
+    m_followStateRead.Cut();
+    isDone = false;
+
+    const bool follows = !isFollowing;
+    const auto showOutcome = Tie([this, follows](bool succeeded) {
+        if (succeeded)
+            isFollowing = follows;
+        isDone = true;
+    });
+    // The screen may show someone else by then, and the own profile still has to follow.
+    const auto onAnswer = [self = QPointer(this), follows, showOutcome](bool succeeded) {
+        if (!succeeded)
+            Alert("Failed", follows ? "Unable to follow this user" : "Unable to unfollow this user");
+        showOutcome(succeeded);
+        if (self)
+            self->UpdateData();
+    };
+    follows ? FirestoreManager::FollowUser(UserID, onAnswer) : FirestoreManager::UnfollowUser(UserID, onAnswer);
+}
+
+void OtherUserProfileMenu::FetchUser(const Notice& onFailure)
+{
+    FirestoreManager::GetUserData(UserID, Tie([this](const MaybeDocument& user) { SetData(user); }), onFailure);
+}
+
+void OtherUserProfileMenu::FetchFollowState()
+{
+    // The own profile knows at once, but it may not have loaded yet, and the reading scene has none.
+    isFollowing = profileMenu && profileMenu->IsFollowingThisUser(UserID);
+    m_followStateRead.Cut();
+    FirestoreManager::GetUserData(Config::UserID, m_followStateRead.Tie([this](const MaybeDocument& me) {
+        isFollowing = UserDocument::Ids(me, Config::Following).contains(UserID);
+    }));
+}
+
+} // namespace Zintu

@@ -1,0 +1,42 @@
+import QtQuick
+import Zintu.Community
+import Zintu.Core
+
+OtherUserProfileMenuBase {
+    id: root
+
+    anchors.fill: parent
+    visible: false
+    page: profile
+
+    ProfilePage {
+        id: profile
+        visible: !root.loadingScreen
+        onBack: root.Back()
+        onUserSelected: userID => root.LoadUserData(userID)
+
+        actions: Button {
+            width: 320
+            height: Theme.touchTarget
+            visible: profile.isCreator
+            kind: root.isFollowing ? Button.Secondary : Button.Primary
+            text: root.followButtonText
+            onClicked: root.OnFollowPress()
+        }
+    }
+    Backdrop {
+        visible: root.loadingScreen
+
+        TopBar { onBack: root.Back() }
+        Spinner {
+            anchors.centerIn: parent
+            visible: !root.hasFailed
+        }
+        LoadFailure {
+            anchors.centerIn: parent
+            width: parent.width
+            visible: root.hasFailed
+            onRetried: root.Reload()
+        }
+    }
+}

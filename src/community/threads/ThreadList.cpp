@@ -1,0 +1,152 @@
+#include "community/threads/ThreadList.h"
+
+#include "community/threads/Threads.h"
+#include "config/Config.h"
+#include "config/Fields.h"
+#include "core/manager/AppManager.h"
+#include "platform/services/Services.h"
+
+namespace Zintu {
+
+void ThreadList::SetData(const DocumentList& list)
+{
+    const QString targetID = parentComment ? parentComment->commentID : QString();
+    Clean();
+    for (const DocumentMap& comment : list) {
+        if (!OpensThread(comment))
+            continue;
+        commentsList.append(NewThreadRow(comment, Threads::GetChildren(list, Fields::Id(comment))));
+        // A reply that is being typed must not turn into a thread of its own.
+        if (Fields::Id(comment) == targetID)
+            SetReplyTarget(commentsList.last());
+    }
+    count = int(commentsList.size());
+}
+
+void ThreadList::Clean()
+{
+    CancelReply();
+    DestroyAll(commentsList);
+    count = 0;
+}
+
+void ThreadList::Reply(CommentView* thread)
+{
+    SetReplyTarget(thread);
+    emit replyRequested();
+}
+
+void ThreadList::Submit()
+{
+    if (commentInput.value().trimmed().isEmpty())
+        return;
+    if (AppManager::Instance()->HasBadWord(commentInput))
+        return Alert("Failed", "Your comment has some bad words");
+
+    const DocumentMap comment = Threads::NewComment(commentInput);
+    CommentView* row = parentComment ? parentComment->AddChild(comment) : NewThreadRow(comment);
+    if (!parentComment) {
+        if (!commentsList.isEmpty())
+            row->stackBefore(commentsList.first());
+        commentsList.prepend(row);
+        count = int(commentsList.size());
+        emit threadOpened();
+    }
+    Store(row, comment);
+    OnEditFinish();
+    emit posted();
+}
+
+void ThreadList::OnEditFinish()
+{
+    commentInput = QString();
+    CancelReply();
+}
+
+void ThreadList::OnEnable()
+{
+    isSignedIn = AppState::IsSignedIn();
+}
+
+void ThreadList::LoadWith(const std::function<void(Zintu::Reply<DocumentList>, Notice)>& read)
+{
+    const auto onList = [this](const DocumentList& list) {
+        SetData(list);
+        isLoading = false;
+        hasFailed = false;
+    };
+    const auto onFailure = [this] {
+        hasFailed = true;
+        isLoading = false;
+    };
+    isLoading = true;
+    read(Tie(onList), Tie(onFailure));
+}
+
+void ThreadList::Forget()
+{
+    DropAnswers();
+    Clean();
+    OnEditFinish();
+    isLoading = false;
+    hasFailed = false;
+}
+
+CommentView* ThreadList::NewThreadRow(const DocumentMap& comment, const DocumentList& replies)
+{
+    auto* row = Instantiate<CommentView>(commentPrefab, parentContent);
+    row->SetData(comment, false, replies);
+    return row;
+}
+
+void ThreadList::SetReplyTarget(CommentView* thread)
+{
+    parentComment = thread;
+    replyTargetName = thread ? thread->authorName.value() : QString();
+    isReplying = thread != nullptr;
+}
+
+void ThreadList::Store(CommentView* row, const DocumentMap& comment)
+{
+    row->storedID->Then(Tie([this, row = QPointer(row), text = row->commentText](const QString& id) {
+        if (id.isEmpty())
+            TakeBack(row, text);
+    }));
+
+    const auto storeBelow = [write = NewWriter(), comment, storedID = row->storedID](const QString& parentId) {
+        DocumentMap placed = comment;
+        placed[Config::ParentID] = parentId;
+        write(placed, [storedID](const QString& id) {
+            if (id.isEmpty())
+                Alert("Failed", "Your comment could not be posted. Please try again.");
+            storedID->Resolve(id);
+        });
+    };
+    if (!row->isChild)
+        return storeBelow("");
+
+    // A reply waits for its thread's id, and fails with the thread.
+    row->parentCommentView->storedID->Then([storeBelow, storedID = row->storedID](const QString& threadID) {
+        threadID.isEmpty() ? storedID->Resolve({}) : storeBelow(threadID);
+    });
+}
+
+void ThreadList::TakeBack(CommentView* row, const QString& text)
+{
+    CommentView* thread = row ? row->parentCommentView : nullptr;
+    const bool isTyping = !commentInput.value().isEmpty();
+    if (commentsList.removeOne(row)) {
+        if (parentComment == row)
+            CancelReply();
+        Destroy(row);
+        count = int(commentsList.size());
+    } else if (commentsList.contains(thread)) {
+        thread->RemoveChild(row);
+        if (!isTyping)
+            SetReplyTarget(thread);
+    }
+    commentInput = isTyping ? commentInput.value() + ' ' + text : text;
+    emit textReturned();
+}
+
+} // namespace Zintu

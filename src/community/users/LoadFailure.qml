@@ -1,0 +1,19 @@
+import QtQuick
+import Zintu.Core
+
+// Stands in for what could not be read, and offers another try.
+EmptyState {
+    id: failure
+
+    signal retried
+
+    iconName: "cloud_off"
+    title: "Check internet connection"
+
+    Button {
+        anchors.horizontalCenter: parent.horizontalCenter
+        kind: Button.Secondary
+        text: "Try again"
+        onClicked: failure.retried()
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/Callbacks.h"
+#include "platform/services/DocumentStore.h"
+
+/// Brings the app in line with the current user's document, whichever scene is open.
+namespace Zintu::UserState {
+
+/// Takes over the name, picture, user type, created stories and age. Writes nothing.
+void Adopt(const DocumentMap& user);
+
+/// `Adopt`s the document, fills the fields that it lacks, stores the push token and subscribes to the chosen genre.
+void Apply(const DocumentMap& user);
+
+/// Reads the current user's document and `Adopt`s it, for a scene that may be reached without the menu.
+/// Calls `onDone` in every case; at once for a guest.
+void Restore(const Notice& onDone);
+
+} // namespace Zintu::UserState
