@@ -9,6 +9,7 @@
 #include "data/FirestoreManager.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Attribution.h"
+#include "platform/services/Auth.h"
 #include "platform/services/Device.h"
 #include "platform/services/Services.h"
 
@@ -98,7 +99,8 @@ void AppsFlyerObjectScript::OnAppOpenAttribution(const QVariantMap& data)
     const bool isGuest = !Services::Current().auth->CurrentUser();
     if (isGuest)
         JoinFunnelFromLink();
-    const LinkTarget target = isInvite ? LinkTarget::FromParameters(data) : LinkTarget::FromPath(data["path"].toString());
+    const LinkTarget target =
+        isInvite ? LinkTarget::FromParameters(data) : LinkTarget::FromPath(data["path"].toString());
     FollowLink(target, [=] {
         if (isInvite || isGuest)
             ReportSource(data.value(isInvite ? "media_source" : "host"), target.storyID);
