@@ -67,7 +67,7 @@ AccountMenuBase {
     AccountForm {
         visible: root.panel === AccountMenuBase.ForgotPasswordScreen
         title: "Reset your password"
-        detail: "We will send you a link with which to choose a new one."
+        detail: "We will e-mail you a link to choose a new one."
         onBack: root.BackFromForgotPassword()
 
         EmailField { id: recoveryEmail; onAccepted: root.SendPasswordEmail() }
