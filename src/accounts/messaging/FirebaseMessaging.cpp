@@ -1,5 +1,6 @@
 #include "accounts/messaging/FirebaseMessaging.h"
 
+#include "accounts/messaging/AppsFlyerObjectScript.h"
 #include "config/AppState.h"
 #include "config/Config.h"
 #include "data/FirestoreManager.h"
@@ -41,13 +42,8 @@ void FirebaseMessaging::OnMessageReceived(const PushMessage& message)
     qInfo().noquote() << "Notification data:" << Config::DictionaryToString(message.data);
     AppState::deepPath = message.data.value(Config::DeepPath);
 
-    const QString storyID = message.data.value("deeplink_story");
-    if (storyID.isEmpty())
-        return;
-    AppState::storyID = storyID;
-    AppState::seasonID = AppState::episodeID = "";
-    AppState::isAppOpenByAppflyer = true;
-    emit storyParked();
+    if (const QString storyID = message.data.value("deeplink_story"); !storyID.isEmpty())
+        AppsFlyerObjectScript::Instance()->FollowLink({storyID});
 }
 
 } // namespace Zintu

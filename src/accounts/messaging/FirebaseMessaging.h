@@ -18,15 +18,11 @@ public:
     /// Opens the scene that shows this device's engagement id.
     Q_INVOKABLE void nextScene();
 
-signals:
-    /// A message has parked a story to open.
-    void storyParked();
-
 protected:
     void OnStart() override;
 
 private:
-    void OnMessageReceived(const PushMessage& message);
+    static void OnMessageReceived(const PushMessage& message);
 };
 
 } // namespace Zintu

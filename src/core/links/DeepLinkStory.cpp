@@ -44,10 +44,14 @@ void DeepLinkStory::OnStart()
 {
     if (!isHomeScreen || !AppState::isAppOpenByAppflyer || m_isBackFromReader)
         return;
+    AppState::isAppOpenByAppflyer = false;
+    OpenParkedTarget();
+}
+
+void DeepLinkStory::OpenParkedTarget()
+{
     if (loadingScreen)
         loadingScreen->setVisible(true);
-    AppState::isAppOpenByAppflyer = false;
-
     if (AppState::seasonID.isEmpty() || AppState::episodeID.isEmpty())
         LoadData(AppState::storyID);
     else

@@ -21,6 +21,8 @@ public:
     void LoadData(const QString& story, const QString& season, const QString& episode);
     /// Opens a story where the user stopped.
     void LoadData(const QString& storyID);
+    /// Opens what a link or a push message has parked in `AppState`, behind the `loadingScreen`.
+    void OpenParkedTarget();
 
 signals:
     /// The login scene is about to be left for the reader.

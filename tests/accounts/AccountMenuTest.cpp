@@ -1,0 +1,232 @@
+#include "accounts/auth/AccountMenu.h"
+
+#include "accounts/AccountsTest.h"
+#include "accounts/auth/AccountRules.h"
+
+#include <QSignalSpy>
+
+namespace Zintu::Test {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class AccountScreen : public AccountsTest {
+protected:
+    static constexpr auto episode = "/stories/fox/seasons/s1/episodes/e1";
+
+    void PutGuestWhoHasRead()
+    {
+        Put(Guest(), {{"login_type", "skip"}, {"categories", "mystery"}});
+        Put(Guest() + "/stories/fox");
+        Put(Guest() + episode, {{"progress", 0.5}});
+    }
+
+    /// The account screen as a guest reaches it from the menu.
+    void ComeFromTheMenu()
+    {
+        Launch();
+        ASSERT_EQ(phone->SceneName(), "MenuScene");
+        Launch();
+    }
+
+    void ChooseAccount(const QString& button, const QString& name)
+    {
+        phone->Tap(button);
+        SystemDialogs().Choose(name, "ada@example.com");
+        LetScenesLoad();
+    }
+};
+
+TEST(AccountRules, TheFirstFaultOfAFormIsTheOneTold)
+{
+    for (const QString email : {"", "ada", " ada@example.com", "Ada <ada@example.com>", "<ada@example.com>"})
+        EXPECT_EQ(AccountRules::SignUpError(email, "a", "b"), "Error: Invalid email address") << email.toStdString();
+
+    const QString email = "ada+zintu@example.com";
+    EXPECT_EQ(AccountRules::SignUpError(email, "1234567", "12345678"), "Error: Password length should 8 or more");
+    EXPECT_EQ(AccountRules::SignUpError(email, "12345678", "12345679"), "Error: Password doesn't match");
+    EXPECT_EQ(AccountRules::SignUpError(email, "12345678", "12345678"), "");
+    EXPECT_EQ(AccountRules::SignInError(email, ""), "Error: Password required");
+}
+
+TEST_F(AccountScreen, ANewUserAnswersBothQuestionsAndIsRemembered)
+{
+    Launch();
+    Register();
+    phone->Tap("Next");
+    EXPECT_THAT(Alerts(), ElementsAre("Verification: Verification email sent.", "Error: Enter full name"));
+    DismissAlerts();
+    Fill("Full name", {"Ada King Lovelace"});
+
+    EXPECT_EQ(phone->SceneName(), "MenuScene");
+    const QString account = Me();
+    const DocumentMap user = Read(account);
+    const DocumentMap expected{{"email", "ada@example.com"},   {"first_name", "Ada"},
+                               {"last_name", "King Lovelace"}, {"dob", ""},
+                               {"login_type", "email"},        {"user_type", "user"}};
+    for (const auto& [field, value] : expected.asKeyValueRange())
+        EXPECT_EQ(user[field], value) << field.toStdString();
+    EXPECT_TRUE(user.contains("first_open"));
+    EXPECT_FALSE(Exists(Guest()));
+
+    Restart({"--offline"});
+    Launch();
+    EXPECT_EQ(phone->SceneName(), "MenuScene");
+    EXPECT_EQ(Me(), account);
+}
+
+TEST_F(AccountScreen, GoogleAndAppleAskOnlyANewUserForTheDateOfBirth)
+{
+    for (const auto& [platform, button, type] :
+         {std::array<QString, 3>{"android", "Google", "google"}, std::array<QString, 3>{"ios", "Apple", "apple"}}) {
+        RestartAs(platform, {"--platform", platform});
+        Launch();
+        phone->Tap(button);
+        SystemDialogs().Dismiss();
+        EXPECT_FALSE(phone->Shows("Loading"));
+
+        const auto signIn = [&, &button = button, &type = type] {
+            phone->Tap(button);
+            SystemDialogs().Choose("Ada", type + "@example.com");
+            LetScenesLoad();
+        };
+        signIn();
+        TapAndWait("Skip");
+        EXPECT_EQ(Read(Me())["login_type"], type);
+        EXPECT_EQ(Read(Me())["first_name"], "Ada");
+
+        RestartAs(platform + "-2", {"--platform", platform});
+        Launch();
+        signIn();
+        EXPECT_EQ(phone->SceneName(), "MenuScene");
+    }
+}
+
+TEST_F(AccountScreen, AWrongPasswordIsToldAndCanBeReset)
+{
+    Launch();
+    phone->Tap("Log in");
+    Fill("E-mail", {"reader@zintu.example", "wrong"});
+    EXPECT_TRUE(Alerts().value(0).startsWith("Error: Error: "));
+    DismissAlerts();
+
+    phone->Tap("Forgot password?");
+    Fill("E-mail", {"reader@zintu.example"});
+    EXPECT_THAT(Alerts(), Contains("Success: Password recovery email sent"));
+    EXPECT_TRUE(phone->Shows("Welcome back"));
+}
+
+TEST_F(AccountScreen, AGuestFromTheMenuStaysUntilTheySkip)
+{
+    PutGuestWhoHasRead();
+    ComeFromTheMenu();
+    phone->Wait(10);
+    EXPECT_EQ(phone->SceneName(), "LoginScene");
+    TapAndWait("Skip");
+    EXPECT_EQ(phone->SceneName(), "MenuScene");
+}
+
+TEST_F(AccountScreen, SkippingMakesAGuestAndWorksOffline)
+{
+    Restart({"--offline"});
+    Launch();
+    TapAndWait("Skip");
+    EXPECT_EQ(phone->SceneName(), "MenuScene");
+    EXPECT_TRUE(phone->Shows("Settings")) << "As on a known device, without the genre picker.";
+
+    Restart();
+    Launch();
+    TapAndWait("Skip");
+    EXPECT_FALSE(phone->Shows("Settings"));
+    EXPECT_EQ(Read(Guest())["login_type"], "skip");
+}
+
+TEST_F(AccountScreen, TheGuestGoesOnlyWhenAllOfItWasCopied)
+{
+    for (const bool copyFails : {false, true}) {
+        RestartAs(copyFails ? "failing" : "sound", {"--platform", "android"});
+        PutGuestWhoHasRead();
+        ComeFromTheMenu();
+        if (copyFails)
+            faults.Fail(Op::Writes, QString("users/*") + episode);
+        phone->Tap("Google");
+        SystemDialogs().Choose("Ada", copyFails ? "one@example.com" : "two@example.com");
+        TapAndWait("Skip");
+
+        EXPECT_NE(Me(), Guest());
+        EXPECT_EQ(Read(Me())["login_type"], "google");
+        EXPECT_EQ(Exists(Me() + episode), !copyFails);
+        EXPECT_EQ(Exists(Guest() + episode), copyFails);
+        EXPECT_EQ(Exists(Guest()), copyFails);
+        EXPECT_EQ(Alerts().size(), copyFails ? 1 : 0);
+    }
+}
+
+TEST_F(AccountScreen, AFailedSetUpIsToldAndCanBeTriedAgain)
+{
+    PutGuestWhoHasRead();
+    ComeFromTheMenu();
+    faults.Fail(Op::Get, "users/*").Times(1);
+    phone->Tap("Sign up with e-mail");
+    Fill("E-mail", {"ada@example.com", password, password});
+    EXPECT_THAT(Alerts(), Contains("Error: Check internet connection"));
+    EXPECT_FALSE(AppState::IsSignedIn());
+    DismissAlerts();
+
+    phone->Tap("Create account");
+    phone->Tap("Skip");
+    faults.Fail(Op::Writes);
+    Fill("Full name", {"Ada Lovelace"});
+    EXPECT_EQ(phone->SceneName(), "LoginScene");
+    EXPECT_TRUE(Exists(Guest()));
+    DismissAlerts();
+
+    faults.Clear();
+    TapAndWait("Next");
+    EXPECT_EQ(Read(Me())["last_name"], "Lovelace");
+    EXPECT_TRUE(Exists(Me() + episode));
+    EXPECT_FALSE(Exists(Guest()));
+}
+
+TEST_F(AccountScreen, AnAccountThatCannotBeReadIsNotSetUpAfresh)
+{
+    Restart({"--platform", "android"});
+    Launch();
+    ChooseAccount("Google", "Ada");
+    TapAndWait("Skip");
+
+    RestartAs("second", {"--platform", "android"});
+    Launch();
+    faults.Fail(Op::Get, "users/*").Times(1);
+    ChooseAccount("Google", "Someone Else");
+    EXPECT_THAT(Alerts(), ElementsAre("Error: Check internet connection"));
+    DismissAlerts();
+    ChooseAccount("Google", "Someone Else");
+    EXPECT_EQ(Read(Me())["first_name"], "Ada");
+}
+
+TEST_F(AccountScreen, ThePopupSignsUpWithoutLeavingTheReader)
+{
+    PutGuestWhoHasRead();
+    AppState::currentStoryID = "fox";
+    phone->Show("AppScene { SignUpPopup { storyID: 'fox' } }");
+    auto* popup = phone->Find<AccountMenu>();
+    const QSignalSpy signedIn(popup, &AccountMenu::signedIn);
+
+    popup->setVisible(true);
+    TapAndWait("Skip");
+    EXPECT_FALSE(popup->isVisible());
+
+    popup->setVisible(true);
+    Register();
+    Fill("Full name", {"Ada"});
+    ASSERT_EQ(phone->SceneName(), "");
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(signedIn.size(), 1);
+    EXPECT_NE(Me(), Guest());
+    EXPECT_TRUE(Exists(Me() + episode));
+    EXPECT_EQ(AppState::currentStoryID, "fox");
+    EXPECT_FALSE(AppState::IsNewUser);
+}
+
+} // namespace Zintu::Test
