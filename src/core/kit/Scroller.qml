@@ -5,6 +5,9 @@ import Zintu.Core
 Flickable {
     id: view
 
+    // Its y is 1 at the top and 0 at the bottom, and beyond these while the content is pulled past an end.
+    readonly property point normalizedPosition: Qt.point(0, contentHeight > height ? 1 - contentY / (contentHeight - height) : 0)
+
     clip: true
     flickableDirection: Flickable.VerticalFlick
     flickDeceleration: Theme.flickDeceleration

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QProperty>
+#include <QQmlListProperty>
 
 /// A value that QML binds to or sets: a text, a flag, a fill. A start value may follow the name.
 #define SHOWN(Type, name, ...)                                                                                         \
@@ -26,3 +27,13 @@ public:                                                                         
     Q_PROPERTY(Type* name MEMBER name NOTIFY wiringChanged)                                                            \
 public:                                                                                                                \
     QPointer<Type> name;
+
+/// Several collaborators that the scene sets, and that live as long as the component.
+#define WIRED_LIST(Type, name) \
+    Q_PROPERTY(QQmlListProperty<Type> name READ list_##name CONSTANT) \
+public: \
+    QQmlListProperty<Type> list_##name() \
+    { \
+        return {this, &name}; \
+    } \
+    QList<Type*> name;

@@ -1,0 +1,35 @@
+import QtQuick
+import Zintu.Core
+
+FoldableTextBase {
+    id: root
+
+    property alias color: label.color
+    property alias font: label.font
+
+    descriptionText: label
+    implicitHeight: initialHeight + (isExpanded ? maxHeight : 0)
+    clip: true
+
+    Behavior on implicitHeight {
+        enabled: root.isTweening
+
+        SequentialAnimation {
+            Ease {}
+            ScriptAction { script: root.OnFinishExpand() }
+        }
+    }
+
+    RichText {
+        id: label
+        width: root.width
+        markup: root.shownText
+        font.pixelSize: Theme.bodySize - 2
+        onWidthChanged: Qt.callLater(root.Fold)
+    }
+    MouseArea {
+        anchors.fill: parent
+        enabled: root.maxHeight > 0
+        onClicked: root.DesctriptionTextClick()
+    }
+}
