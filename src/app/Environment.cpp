@@ -1,6 +1,7 @@
 #include "app/Environment.h"
 
 #include "app/Options.h"
+#include "config/AppState.h"
 #include "platform/desktop/DesktopAttribution.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopDialogs.h"
@@ -56,7 +57,7 @@ void InstallEmbeddedBackend(Services& services, const Options& options)
 
 } // namespace
 
-Result<> Environment::Open(const Options& options)
+Result<> Environment::Prepare(const Options& options)
 {
     if (!options.settings.firebase.projectId.isEmpty())
         return Error{Error::Code::Unavailable, "--config: this build cannot use a \"firebase\" project"};
@@ -67,12 +68,19 @@ Result<> Environment::Open(const Options& options)
         return filled;
     if (!QDir().mkpath(options.dataDir) || !QFileInfo(options.dataDir).isWritable())
         return Error{Error::Code::Denied, options.dataDir + ": the data folder cannot be written"};
+    return {};
+}
 
+Result<> Environment::Open(const Options& options)
+{
+    if (const Result<> prepared = Prepare(options); !prepared.Ok())
+        return prepared;
     try {
         preferences.emplace(options.dataDir + "/preferences.sqlite");
         services.settings = options.settings;
         InstallDesktop(services, options);
         InstallEmbeddedBackend(services, options);
+        AppState::Reset();
         return {};
     } catch (const DatabaseError& error) {
         return Error{Error::Code::Internal, error.what()};

@@ -12,7 +12,9 @@ struct Options;
 
 /// What the app runs in, apart from the clock: the device's preferences and the services that the options choose.
 struct Environment {
-    /// Makes the folders, fills a new backend and starts every service. An error names what is wrong.
+    /// Fills a new backend and makes the data folder, which needs no display. An error names what is wrong.
+    static Result<> Prepare(const Options& options);
+    /// Prepares, starts every service, and gives the app's statics their first values.
     Result<> Open(const Options& options);
 
     std::optional<Preferences> preferences;

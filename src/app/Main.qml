@@ -1,10 +1,12 @@
 import QtQuick
+import Zintu.App
 import Zintu.Core
 import Zintu.Runtime
 
 Window {
     id: window
 
+    required property QtObject dialogs
     // The system's bars and notches, in pixels.
     required property int safeTop
     required property int safeBottom
@@ -28,5 +30,11 @@ Window {
         clip: x > 0
         pixelsPerUnit: scale * Screen.devicePixelRatio
         sceneFolder: "qrc:/qml/Zintu/App/"
+
+        SystemDialogs {
+            anchors.fill: parent
+            z: 1
+            dialogs: window.dialogs
+        }
     }
 }

@@ -1,7 +1,6 @@
 #include "support/DeviceTest.h"
 
 #include "app/Environment.h"
-#include "config/AppState.h"
 #include "platform/embedded/BackendFolder.h"
 #include "platform/embedded/BucketFolder.h"
 #include "platform/services/Support.h"
@@ -56,9 +55,7 @@ void DeviceTest::Start(const QStringList& arguments)
     m_documents = m_environment->services.documents;
     m_auth = m_environment->services.auth;
     faults.Wrap(m_environment->services);
-    AppState::Reset();
 
-    AppState::Reset();
     dialogsShown.clear();
     QObject::connect(&SystemDialogs(), &DesktopDialogs::requested,
                      [this](const DialogRequest& request) { dialogsShown.append(request); });

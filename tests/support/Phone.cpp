@@ -41,12 +41,18 @@ QPoint InWindow(QPointF point)
     return Stage::Current().mapToScene(point).toPoint();
 }
 
+/// Not of its `boundingRect`, which for a text input is only the text.
+QPointF CentreOf(const QQuickItem* item)
+{
+    return {item->width() / 2, item->height() / 2};
+}
+
 void ScrollIntoView(QQuickItem* item)
 {
     for (QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
         if (!view->inherits("QQuickFlickable"))
             continue;
-        const QPointF centre = item->mapToItem(view, item->boundingRect().center());
+        const QPointF centre = item->mapToItem(view, CentreOf(item));
         const auto scroll = [view](const char* offset, qreal position, qreal extent) {
             if (position < 0 || position >= extent)
                 view->setProperty(offset, view->property(offset).toReal() + position - extent / 2);
@@ -180,7 +186,7 @@ std::optional<QPoint> Phone::Reach(const QString& label)
     }
     ScrollIntoView(item);
     Draw();
-    return item->mapToScene(item->boundingRect().center()).toPoint();
+    return item->mapToScene(CentreOf(item)).toPoint();
 }
 
 } // namespace Zintu::Test

@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QStorageInfo>
 
 #include <gmock/gmock.h>
 
@@ -17,11 +18,20 @@ void FailOnQmlWarning(QtMsgType type, const QMessageLogContext& context, const Q
         defaultHandler(type, context, message);
 }
 
+/// Waiting for a disk to sync would be most of a test's time.
+void KeepTemporaryFilesInMemory()
+{
+    constexpr qint64 enough = qint64(2) << 30;
+    if (qEnvironmentVariableIsEmpty("TMPDIR") && QStorageInfo("/dev/shm").bytesAvailable() > enough)
+        qputenv("TMPDIR", "/dev/shm");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
+    KeepTemporaryFilesInMemory();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");

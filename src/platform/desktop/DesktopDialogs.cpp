@@ -3,7 +3,9 @@
 #include "platform/services/Support.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -26,6 +28,10 @@ void DesktopDialogs::Share(const QString& title, const QString& text)
 
 void DesktopDialogs::PickImage(const QString& title, std::function<void(const QString&)> picked)
 {
+    if (m_folder.isEmpty()) {
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        m_folder = QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+    }
     Enqueue({{"gallery", title}, [picked = std::move(picked)](const QVariant& file) { picked(file.toString()); }});
 }
 
@@ -46,6 +52,17 @@ void DesktopDialogs::ChooseAccount(const QString& provider, const QList<LocalAcc
 void DesktopDialogs::Press(int button)
 {
     Finish("alert", button);
+}
+
+void DesktopDialogs::Browse(const QString& path)
+{
+    const QFileInfo target(QDir(m_folder), path);
+    if (target.isFile()) {
+        Pick(QUrl::fromLocalFile(target.absoluteFilePath()));
+    } else if (target.isDir()) {
+        m_folder = target.canonicalFilePath();
+        emit folderChanged();
+    }
 }
 
 void DesktopDialogs::Pick(const QUrl& file)

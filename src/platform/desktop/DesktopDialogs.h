@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <deque>
+#include <optional>
 
 namespace Zintu {
 
@@ -39,6 +40,8 @@ public:
 class DesktopDialogs final : public QObject, public Dialogs {
     Q_OBJECT
     Q_PROPERTY(Zintu::DialogRequest current READ Current NOTIFY currentChanged)
+    Q_PROPERTY(QString folder MEMBER m_folder NOTIFY folderChanged) ///< The one that the gallery shows.
+    Q_PROPERTY(QUrl folderUrl READ FolderUrl NOTIFY folderChanged)
 
 public:
     void Ask(const QString& title, const QString& message, const QStringList& buttons,
@@ -51,9 +54,12 @@ public:
                        std::function<void(const std::optional<LocalAccount>&)> chosen);
 
     DialogRequest Current() const { return m_queue.empty() ? DialogRequest() : m_queue.front().request; }
+    QUrl FolderUrl() const { return QUrl::fromLocalFile(m_folder); }
 
     Q_INVOKABLE void Press(int button);
-    Q_INVOKABLE void Pick(const QUrl& file);
+    /// Goes from the gallery's folder to another, or picks a file. A path that leads nowhere does nothing.
+    Q_INVOKABLE void Browse(const QString& path);
+    void Pick(const QUrl& file);
     Q_INVOKABLE bool CanChoose(const QString& email) const;
     Q_INVOKABLE void Choose(const QString& name, const QString& email);
     /// Closes the dialog without a choice. An alert that offers a choice stays.
@@ -62,6 +68,7 @@ public:
 signals:
     void requested(const Zintu::DialogRequest& request);
     void currentChanged();
+    void folderChanged();
 
 private:
     struct Entry {
@@ -73,6 +80,7 @@ private:
     void Finish(const QString& kind, const QVariant& choice);
 
     std::deque<Entry> m_queue;
+    QString m_folder;
 };
 
 } // namespace Zintu

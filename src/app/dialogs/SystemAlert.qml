@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Layouts
+import Zintu.Core
+
+// The system's alert. Its first button is the prominent one.
+Dialog {
+    id: alert
+
+    required property QtObject dialogs
+
+    title: dialogs.current.title
+    message: dialogs.current.message
+
+    Repeater {
+        model: alert.dialogs.current.buttons
+
+        Button {
+            required property int index
+            required property string modelData
+
+            Layout.fillWidth: true
+            kind: index === 0 ? Button.Primary : Button.Secondary
+            text: modelData
+            onClicked: alert.dialogs.Press(index)
+        }
+    }
+}
