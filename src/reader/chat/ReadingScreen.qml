@@ -1,0 +1,96 @@
+import QtQuick
+import Zintu.Core
+import Zintu.Reader
+
+ReadingScreenBase {
+    id: root
+
+    signal blockLongPressed(BlockViewerBase view)
+
+    anchors.fill: parent
+    visible: false
+    scriptReader: script
+    parentContainer: column
+    media: blockMedia
+    textSceneHandler: textScene
+    inputHandler: input
+
+    BlockMedia {
+        id: blockMedia
+        sceneImageViewer: background
+        inlineImageViewer: inline
+        fullScreenImageViewer: fullScreen
+        blockAudio: sounds
+        sceneAudio: music
+        onDurationKnown: seconds => input.OnAfterAudioClip(seconds)
+
+        AudioPlayer { id: sounds }
+        AudioPlayer { id: music; isSceneAudio: true }
+    }
+
+    // What has a theme is hidden behind the settings, and so takes up the new theme when they close.
+    Rectangle {
+        anchors.fill: parent
+        visible: !settingsPanel.visible
+
+        ThemeMode { darkMode: Theme.background; lightMode: Theme.paper }
+    }
+    SceneAspectRatio { id: background }
+    InlineAspectRatio {
+        id: inline
+        y: textScene.visible ? textScene.height : 0
+    }
+    TextSceneHandler { id: textScene }
+    TapZones { input: input }
+
+    // The conversation scrolls away under the inline picture, but the newest bubble is never cut.
+    Item {
+        id: conversation
+        y: Math.max(0, Math.min(inline.y + inline.height, column.baseline - column.newestHeight))
+        width: root.width
+        height: root.height - y
+        visible: !settingsPanel.visible && fullScreen.opacity < 1
+        clip: y > 0
+
+        BlockColumn {
+            id: column
+            y: -conversation.y
+            width: root.width
+            height: root.height
+            baseline: height - 3 * Theme.sectionGap
+            leftBlockPrefab: SpeechBlock { bubbleColor: Theme.outline }
+            centerBlockPrefab: NarrationBlock {}
+            rightBlockPrefab: SpeechBlock { isRight: true; bubbleColor: Theme.accent }
+            onTapped: position => input.OnTapWithPosition(position)
+            onLongPressed: view => root.blockLongPressed(view)
+        }
+    }
+    Shade {
+        id: topblur
+        width: parent.width
+        height: 2 * Theme.barHeight
+        visible: conversation.visible && conversation.y === 0 && !textScene.visible
+        rotation: 180
+        tint: Theme.glass
+    }
+    SceneAspectRatio { id: fullScreen }
+    ScriptReader { id: script }
+
+    InputHandler {
+        id: input
+        storyName: root.storyNameText
+        episodeName: root.episodeNameText
+        progress: root.progressImages
+        settings: settingsPanel
+        onNextRequested: root.MoveNext(true)
+        onPreviousRequested: root.MoveBack()
+        onLeaveRequested: root.Back()
+
+        ReadingSettings {
+            id: settingsPanel
+            screenBrightness: brightness
+            onTextSizeChanged: column.UpdateFont()
+        }
+    }
+    ScreenBrightness { id: brightness }
+}
