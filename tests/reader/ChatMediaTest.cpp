@@ -35,7 +35,7 @@ TEST_F(ChatMedia, EachBlockShowsItsOwnPicturesInBothDirections)
     Next();
     EXPECT_EQ(ColorOf(Media().sceneImageViewer), QColor(Qt::blue));
     EXPECT_FALSE(Media().fullScreenImageViewer->isVisible());
-    EXPECT_FALSE(Media().inlineImageViewer->hasImage);
+    EXPECT_EQ(ColorOf(Media().inlineImageViewer), QColor(Qt::blue)); // A missing file changes nothing.
 
     Previous(3);
     EXPECT_EQ(ColorOf(Media().sceneImageViewer), QColor(Qt::red));

@@ -30,6 +30,7 @@ ReadingScreenBase {
 
     // What has a theme is hidden behind the settings, and so takes up the new theme when they close.
     Rectangle {
+        id: page
         anchors.fill: parent
         visible: !settingsPanel.visible
 
@@ -46,7 +47,7 @@ ReadingScreenBase {
     // The conversation scrolls away under the inline picture, but the newest bubble is never cut.
     Item {
         id: conversation
-        y: Math.max(0, Math.min(inline.y + inline.height, column.baseline - column.newestHeight))
+        y: Math.max(0, Math.min(inline.y + inline.height, column.footLine - column.newestHeight))
         width: root.width
         height: root.height - y
         visible: !settingsPanel.visible && fullScreen.opacity < 1
@@ -57,7 +58,7 @@ ReadingScreenBase {
             y: -conversation.y
             width: root.width
             height: root.height
-            baseline: height - 3 * Theme.sectionGap
+            footLine: height - 3 * Theme.sectionGap
             leftBlockPrefab: SpeechBlock { bubbleColor: Theme.outline }
             centerBlockPrefab: NarrationBlock {}
             rightBlockPrefab: SpeechBlock { isRight: true; bubbleColor: Theme.accent }
@@ -71,7 +72,7 @@ ReadingScreenBase {
         height: 2 * Theme.barHeight
         visible: conversation.visible && conversation.y === 0 && !textScene.visible
         rotation: 180
-        tint: Theme.glass
+        tint: Qt.alpha(page.color, 0.7)
     }
     SceneAspectRatio { id: fullScreen }
     ScriptReader { id: script }

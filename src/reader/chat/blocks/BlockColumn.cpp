@@ -6,7 +6,7 @@ namespace Zintu {
 
 void BlockColumn::OnCreate()
 {
-    m_followBaseline = baseline.addNotifier([this] { polish(); });
+    m_followFootLine = footLine.addNotifier([this] { polish(); });
 }
 
 void BlockColumn::SetData(ScriptReader& script, const OpenEpisode& episode)
@@ -41,7 +41,7 @@ BlockViewer& BlockColumn::View(int i)
 void BlockColumn::UpdateFont()
 {
     for (const auto& [i, view] : blocksList)
-        view->UpdateFont(baseline);
+        view->UpdateFont(footLine);
 }
 
 BlockViewer* BlockColumn::AddNewBlock(int i)
@@ -51,7 +51,7 @@ BlockViewer* BlockColumn::AddNewBlock(int i)
     auto* view = Instantiate<BlockViewer>(prefabs[block.side], this);
     view->setWidth(width());
     view->SetData(block, m_episode, m_script->cast.ColorOf(block.character));
-    view->UpdateFont(baseline);
+    view->UpdateFont(footLine);
     view->Preload();
     Follow(i, *view, false);
 
@@ -87,7 +87,7 @@ void BlockColumn::Arrange()
     }
 
     int first = last + 1;
-    qreal edge = baseline;
+    qreal edge = footLine;
     for (bool isScreenComplete = false; !isScreenComplete && (edge > 0 || first > m_newest);) {
         BlockViewer& view = View(--first);
         edge -= view.height();

@@ -12,7 +12,7 @@ namespace Zintu {
 class BlockColumn : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
-    SHOWN(qreal, baseline) // Where the newest view's lower edge is.
+    SHOWN(qreal, footLine) // Where the newest view's lower edge is.
     SHOWN(qreal, newestHeight)
     WIRED(QQmlComponent, leftBlockPrefab)
     WIRED(QQmlComponent, centerBlockPrefab)
@@ -51,7 +51,7 @@ private:
     ScriptReader* m_script = nullptr;
     OpenEpisode m_episode;
     int m_newest = -1;
-    QPropertyNotifier m_followBaseline;
+    QPropertyNotifier m_followFootLine;
 };
 
 } // namespace Zintu
