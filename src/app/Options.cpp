@@ -115,7 +115,7 @@ Result<Options> ParseOptions(const QStringList& arguments)
     if (!parser.parse(QStringList("zintu") + arguments))
         return Refusal(parser.errorText());
     if (parser.isSet("help"))
-        return Options{.help = parser.helpText()};
+        return Options{.help = parser.helpText().replace("<executable_name>", "zintu")};
 
     Options options;
     for (const auto read : {ReadFolders, ReadBehaviour, ReadConfig, ReadEntry}) {

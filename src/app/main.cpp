@@ -21,8 +21,8 @@ int Refuse(const QString& reason)
 /// All that can be refused without a display.
 Result<Options> Prepare(int argc, char** argv)
 {
-    const QCoreApplication console(argc, argv);
-    const Result<Options> options = ParseOptions(QCoreApplication::arguments().mid(1));
+    // No QCoreApplication here: its end would take Qt Quick's support for screen readers with it.
+    const Result<Options> options = ParseOptions(QStringList(argv + 1, argv + argc));
     if (!options.Ok() || !options.Value().help.isEmpty())
         return options;
     const Result<> prepared = Environment::Prepare(options.Value());

@@ -40,7 +40,7 @@ void AppState::Reset()
     episodeCountForNewUser = 1;
 
     isAppOpenByAppflyer = false;
-    storyID = seasonID = episodeID = deepPath = "";
+    storyID = seasonID = episodeID = deepPath = deepPathLeftToReader = "";
     isLoaded = 0;
 
     Token = "";

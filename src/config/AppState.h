@@ -47,6 +47,7 @@ public:
     static inline QString episodeID;
     static inline int isLoaded; ///< How many links have been handled.
     static inline QString deepPath;
+    static inline QString deepPathLeftToReader; ///< The home screen has routed it, and must not do so again.
 
     // This device's push token, and whether the user's document has it.
     static inline QString Token;

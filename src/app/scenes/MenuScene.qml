@@ -1,6 +1,7 @@
 import QtQuick
 import Zintu.App
 import Zintu.Core
+import Zintu.Discovery
 
 AppScene {
     startsCovered: true
@@ -17,10 +18,11 @@ AppScene {
     Item {
         anchors { fill: parent; bottomMargin: tabBar.height }
 
-        Item {
+        HomeExploreMenu {
             id: home
             anchors.fill: parent
             visible: false
+            onOwnFeedRequested: tabBar.ProfilePress()
         }
         Item {
             id: profile
@@ -41,9 +43,11 @@ AppScene {
         screensHandler: screens
     }
 
-    Item {
+    StoryCoverMenu { id: storyCover }
+    GenrePicker {
         id: genrePicker
         anchors.fill: parent
         visible: false
+        onHomeRequested: tabBar.HomePress()
     }
 }

@@ -22,11 +22,13 @@ void CustomHorizontalLayoutGroup::PlaceHorizontally(const Demand& total)
     const qreal perFlexible = total.flexible > 0 ? surplus / total.flexible : 0;
     const bool isAligned = total.flexible == 0 && surplus > 0;
 
-    qreal position = isAligned ? StartOffset(Qt::Horizontal, total.preferred - Margins(Qt::Horizontal)) : leftPadding.value();
+    qreal position =
+        isAligned ? StartOffset(Qt::Horizontal, total.preferred - Margins(Qt::Horizontal)) : leftPadding.value();
     qreal narrowing = 0;
     for (QQuickItem* child : ShownChildren()) {
         const Demand demand = DemandOf(child, Qt::Horizontal);
-        const qreal size = std::lerp(demand.minimum, demand.preferred, towardsPreferred) + demand.flexible * perFlexible - narrowing;
+        const qreal size =
+            std::lerp(demand.minimum, demand.preferred, towardsPreferred) + demand.flexible * perFlexible - narrowing;
         child->setX(position);
         child->setWidth(size);
         position += size + spacing;

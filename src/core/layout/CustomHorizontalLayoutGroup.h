@@ -10,7 +10,9 @@ class CustomHorizontalLayoutGroup : public CustomHorizontalOrVerticalLayoutGroup
     QML_ELEMENT
 
 public:
-    explicit CustomHorizontalLayoutGroup(QQuickItem* parent = nullptr) : CustomHorizontalOrVerticalLayoutGroup(parent) {}
+    explicit CustomHorizontalLayoutGroup(QQuickItem* parent = nullptr) : CustomHorizontalOrVerticalLayoutGroup(parent)
+    {
+    }
 
 protected:
     void updatePolish() override;

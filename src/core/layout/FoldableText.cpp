@@ -66,8 +66,9 @@ QString FoldableText::WordsThatFit()
     for (qsizetype blank = -1; (blank = originalText.indexOf(' ', blank + 1)) >= 0;)
         wordEnds.append(blank + 1);
 
-    const auto firstTooMany = std::ranges::partition_point(
-        wordEnds, [this](qsizetype end) { return HeightOf(originalText.left(end) + moreText.value()) <= foldedHeight; });
+    const auto firstTooMany = std::ranges::partition_point(wordEnds, [this](qsizetype end) {
+        return HeightOf(originalText.left(end) + moreText.value()) <= foldedHeight;
+    });
     return firstTooMany == wordEnds.begin() ? QString() : originalText.left(*std::prev(firstTooMany));
 }
 

@@ -4,12 +4,14 @@ import Zintu.Core
 FoldableTextBase {
     id: root
 
+    property string text // For binding, in place of `SetText`.
     property alias color: label.color
     property alias font: label.font
 
     descriptionText: label
     implicitHeight: initialHeight + (isExpanded ? maxHeight : 0)
     clip: true
+    onTextChanged: root.SetText(text)
 
     Behavior on implicitHeight {
         enabled: root.isTweening

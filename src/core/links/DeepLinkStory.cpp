@@ -1,8 +1,8 @@
 #include "core/links/DeepLinkStory.h"
 
 #include "config/Config.h"
-#include "core/manager/AppManager.h"
 #include "core/loading/SceneLoadingMenu.h"
+#include "core/manager/AppManager.h"
 #include "platform/services/Services.h"
 
 namespace Zintu {
@@ -27,11 +27,11 @@ void DeepLinkStory::LoadData(const QString& storyID)
     DropAnswers();
     qInfo().noquote() << "Loading Story directly :" << storyID;
     StoryProgress::Walk(Config::UserID, storyID, Tie([this, storyID](const StoryProgress& found) {
-        if (!found.allAnswersIn)
-            return;
-        AppManager::Instance()->storyiesProgress[storyID] = found.Percent();
-        OnDataLoaded(storyID, found);
-    }));
+                            if (!found.allAnswersIn)
+                                return;
+                            AppManager::Instance()->storyiesProgress[storyID] = found.Percent();
+                            OnDataLoaded(storyID, found);
+                        }));
 }
 
 void DeepLinkStory::OnCreate()

@@ -40,7 +40,7 @@ void StackLayout::updatePolish()
         return;
     focusedIndex = std::min<int>(focusedIndex, int(cards.size()) - 1);
 
-    for (int depth = -focusedIndex; StackItem* card : cards) {
+    for (int depth = -focusedIndex; StackItem * card : cards) {
         const int stepsBehind = std::max(depth, 0);
         card->SetPosX(depth < 0 ? awayX : depth * spacing);
         card->SetFade(ShadeAt(stepsBehind));

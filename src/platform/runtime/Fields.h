@@ -29,11 +29,11 @@ public:                                                                         
     QPointer<Type> name;
 
 /// Several collaborators that the scene sets, and that live as long as the component.
-#define WIRED_LIST(Type, name) \
-    Q_PROPERTY(QQmlListProperty<Type> name READ list_##name CONSTANT) \
-public: \
-    QQmlListProperty<Type> list_##name() \
-    { \
-        return {this, &name}; \
-    } \
+#define WIRED_LIST(Type, name)                                                                                         \
+    Q_PROPERTY(QQmlListProperty<Type> name READ list_##name CONSTANT)                                                  \
+public:                                                                                                                \
+    QQmlListProperty<Type> list_##name()                                                                               \
+    {                                                                                                                  \
+        return {this, &name};                                                                                          \
+    }                                                                                                                  \
     QList<Type*> name;

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Layouts
+import Zintu.Core
+import Zintu.Discovery
+
+// A wide picture, and below it the name and a button that goes on reading.
+StoryItem {
+    id: root
+
+    implicitWidth: 720
+    implicitHeight: cover.height + Theme.gap + footer.height
+    iconType: StoryItemBase.RECT
+
+    Pressable {
+        anchors.fill: parent
+        text: root.nameText
+        onClicked: root.clicked()
+
+        StoryCover {
+            id: cover
+            width: root.width
+            height: width * 9 / 16
+            radius: Theme.radius
+            card: root
+        }
+    }
+    RowLayout {
+        id: footer
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        spacing: Theme.gapSmall
+
+        ColumnLayout {
+            spacing: 4
+
+            Label {
+                Layout.fillWidth: true
+                text: root.nameText
+                font.weight: Font.DemiBold
+                wrapMode: Text.NoWrap
+                Accessible.ignored: true
+            }
+            Caption { text: root.totalEpisodesText }
+        }
+        Chip {
+            checkable: false
+            text: root.continueText
+            onClicked: root.continueClicked()
+        }
+    }
+}

@@ -1,0 +1,157 @@
+#include "discovery/cover/StoryCoverMenu.h"
+
+#include "analytics/EventsManager.h"
+#include "config/Config.h"
+#include "config/Fields.h"
+#include "core/manager/AppManager.h"
+#include "data/FirestoreManager.h"
+#include "data/Paths.h"
+#include "discovery/OpenReader.h"
+#include "platform/services/Services.h"
+
+namespace Zintu {
+
+namespace {
+
+enum TabIndex { EpisodesTab, ReviewsTab };
+
+QString EpisodesTabName(int total)
+{
+    if (total == 0)
+        return "No Episode";
+    return QString(total == 1 ? "Episode (%1)" : "Episodes (%1)").arg(total);
+}
+
+} // namespace
+
+StoryCoverMenu* StoryCoverMenu::Current()
+{
+    return Stage::Current().Find<StoryCoverMenu>();
+}
+
+void StoryCoverMenu::Open(const DocumentMap& data, double progress)
+{
+    if (StoryCoverMenu* page = Current())
+        page->SetData(data, progress);
+}
+
+void StoryCoverMenu::SetData(const DocumentMap& data, double progress)
+{
+    SaveLike();
+    Clean();
+    isLiked = likeInitialStatus = false;
+    showsLikeButton = false;
+    for (auto* text : {&likeCountText, &viewCountText, &reviewsCountText})
+        *text = QString();
+
+    setVisible(true);
+    if (!isReadscreen && !isVisible())
+        return; // Offline.
+
+    storyData = data;
+    ID = AppState::currentStoryID = Fields::Id(data);
+    storyNameText = AppState::currentStoryName = Fields::TextOrEmpty(data, Config::Name);
+    storyImage = Paths::Story(ID) + '/' + Config::Cover;
+    descriptionText->SetText(Fields::TextOrEmpty(data, Config::Story_Desciption));
+    showsReviewButtons = !Fields::Bool(data, Config::IsEbook).value_or(false);
+    progressImage = progress;
+    continueText = progress == 0 ? "Start" : progress == 1 ? "Read Again" : "Continue";
+    creatorPanel->SetData(data);
+    tabesBar->OnSelected(EpisodesTab);
+
+    LoadCounts();
+    FirestoreManager::GetSeasonsOfStory(
+        ID, Tie([this](const DocumentList& seasons) { seasonsMenu->SetSeasons(ID, seasons); }),
+        Tie([this] { OnEpisodesUnavailable(); }));
+    emit opened();
+    LoadFollowing();
+    EventsManager::PageViewEvent(AppState::currentStoryName, AppState::currentStoryID);
+}
+
+void StoryCoverMenu::Back()
+{
+    Close();
+    Clean();
+}
+
+void StoryCoverMenu::Clean()
+{
+    DropAnswers();
+    for (auto* text : {&storyImage, &selectSeasonText, &noEpisodesText})
+        *text = QString();
+    episodesTab->setObjectName("Episodes");
+    tabesBar->UpdateName();
+    episodeListViewer->Clean();
+    seasonsMenu->Clean();
+    seasonsMenu->setVisible(false);
+}
+
+void StoryCoverMenu::OnContinueSelect()
+{
+    OpenReader();
+}
+
+void StoryCoverMenu::ShowReviews()
+{
+    tabesBar->OnSelected(ReviewsTab);
+    emit tabsWanted();
+}
+
+void StoryCoverMenu::Share()
+{
+    AppManager::Instance()->ShareStory();
+}
+
+void StoryCoverMenu::SetTotalEpisodes(int total)
+{
+    episodesTab->setObjectName(EpisodesTabName(total));
+    tabesBar->UpdateName();
+}
+
+void StoryCoverMenu::OnSelectedSeason(const SeasonItem* seasonItem)
+{
+    showsTabs = true;
+    selectSeasonText = seasonItem->seasonNameText.value();
+}
+
+void StoryCoverMenu::InitEpisodes(const QString& storyID, const QString& seasonID, const DocumentList& list)
+{
+    noEpisodesText = list.isEmpty() ? "No episodes yet" : "";
+    episodeListViewer->SetData(storyID, seasonID, list);
+}
+
+void StoryCoverMenu::OnEpisodesUnavailable()
+{
+    noEpisodesText = "Check internet connection";
+    episodeListViewer->Clean();
+}
+
+void StoryCoverMenu::OnEnable()
+{
+    if (isReadscreen || IsOnline())
+        return;
+    Alert("No internet connection", "Please check your internet connection and try again");
+    Back();
+}
+
+void StoryCoverMenu::OnDisable()
+{
+    SaveLike();
+    emit closed();
+}
+
+void StoryCoverMenu::LoadCounts()
+{
+    FirestoreManager::GetStoryData(ID, Tie([this](const DocumentMap& story) {
+                                       const auto count = [&story](const QString& key) {
+                                           return Config::GetNumberWithComma(Fields::TextOrEmpty(story, key));
+                                       };
+                                       viewCountText = count(Config::Story_Views);
+                                       likeCountText = count(Config::Story_Likes);
+                                       reviewsCountText = count(Config::Story_reviews);
+                                       likeCount = Fields::Int(story, Config::Story_Likes).value_or(0);
+                                       LoadLike();
+                                   }));
+}
+
+} // namespace Zintu

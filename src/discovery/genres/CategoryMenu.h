@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/links/DeepLinkStory.h"
+#include "discovery/genres/CategoryItem.h"
+
+namespace Zintu {
+
+/// The genres: as the picker that sends a new user to a first story, or as the bar that filters the library.
+class CategoryMenu : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    SHOWN(bool, isMain)          // The picker.
+    SHOWN(bool, isExploreScreen) // The bar.
+    WIRED(QQmlComponent, categoryItemPrefab)
+    WIRED(QQuickItem, parentContent)
+    WIRED(QQuickItem, loadingScreen)
+    WIRED(Zintu::DeepLinkStory, deepLinkStory)
+
+    SHOWN(QString, okButtonText, "Loading...")
+    SHOWN(bool, isOkEnabled)
+    SHOWN(bool, hasGenres, true) // Off once the bar knows that it has none to show.
+    SHOWN(bool, isInteractable, true)
+
+public:
+    void Refresh();
+    void SelectedCategory(const CategoryItem* categoryItem);
+    Q_INVOKABLE void Skip();
+    Q_INVOKABLE void Ok() { Skip(); }
+
+    /// The ids of the genres whose toggles are on.
+    QStringList ToggledGenres() const;
+    void ClearToggles();
+
+    QList<CategoryItem*> categoryItems;
+
+signals:
+    /// The picker has hidden itself, for the home screen.
+    void homeRequested();
+    void togglesChanged();
+
+protected:
+    void OnStart() override { Refresh(); }
+
+private:
+    void OnLoaded(const DocumentList& list);
+    void CheckOnboarding();
+    void OpenStory(const QString& categoryID, const QString& storyID);
+    void OnFailure();
+    void EnableOk();
+    void ShowLoading(bool isShown);
+};
+
+} // namespace Zintu

@@ -1,0 +1,39 @@
+import QtQuick
+import Zintu.Core
+import Zintu.Discovery
+
+// A titled row of chips, of which any number can be on.
+CategoryMenu {
+    id: root
+
+    property alias title: heading.text
+
+    implicitHeight: chips.y + chips.height
+    isExploreScreen: true
+    parentContent: chips.row
+    categoryItemPrefab: CategoryItem {
+        id: item
+        implicitWidth: chip.width
+        implicitHeight: chip.height
+
+        Chip {
+            id: chip
+            enabled: root.isInteractable
+            text: item.nameText
+            checked: item.isOn
+            onClicked: item.Toggle()
+        }
+    }
+
+    Caption {
+        id: heading
+        x: Theme.margin
+        y: Theme.gap
+        font.weight: Font.DemiBold
+    }
+    SideScroller {
+        id: chips
+        y: heading.y + Theme.headingSize
+        width: root.width
+    }
+}

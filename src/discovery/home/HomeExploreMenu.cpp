@@ -1,0 +1,178 @@
+#include "discovery/home/HomeExploreMenu.h"
+
+#include "config/AppState.h"
+#include "config/Fields.h"
+#include "data/FirestoreManager.h"
+#include "data/Paths.h"
+#include "platform/runtime/Markup.h"
+
+namespace Zintu {
+
+namespace {
+
+const QString hasShownLoadingKey = QStringLiteral("showloading");
+constexpr double firstLoadingSeconds = 4;
+constexpr double laterLoadingSeconds = 1;
+constexpr int shortestReadingList = 2;
+
+bool IsSwitchedOn(const DocumentMap& section)
+{
+    return Fields::Bool(section, "active").value_or(true);
+}
+
+} // namespace
+
+void HomeExploreMenu::OnStart()
+{
+    for (const StoryListViewer* list : {featuredStoriesListViewer.data(), featuredStoriesCoverListViewer.data()})
+        connect(list, &StoryListViewer::arranged, this, &HomeExploreMenu::PutFeaturedOnTop);
+    UpdateLayout(false);
+    LoadData();
+}
+
+void HomeExploreMenu::LoadData()
+{
+    FetchExploreDocuments();
+    loadingSeconds = Preferences::Current().GetInt(hasShownLoadingKey) ? laterLoadingSeconds : firstLoadingSeconds;
+    loadingScreen = true;
+    Invoke("HideLoadingScreen", loadingSeconds, [this] { HideLoadingScreen(); });
+    FetchMyStories();
+}
+
+void HomeExploreMenu::Refresh()
+{
+    DropAnswers();
+    FetchExploreDocuments();
+    categoryMenu->Refresh();
+    FetchMyStories();
+}
+
+void HomeExploreMenu::FetchExploreDocuments()
+{
+    const auto onFailure = [this] {
+        hasFailed = !hasLoaded;
+        pullToRefresh->OnFailed();
+    };
+    FirestoreManager::GetLibraryStories(Tie([this](const DocumentList& list) { OnLibraryStoresLoaded(list); }),
+                                        Tie(onFailure));
+}
+
+void HomeExploreMenu::OnLibraryStoresLoaded(const DocumentList& list)
+{
+    storyList->Clean();
+    for (const DocumentMap& section : list) {
+        const QString id = Fields::Id(section);
+        const auto name = Fields::Text(section, Config::Name);
+        if (id == Config::Explore_Library) {
+            storyList->LoadWithDelay(section, false, 0);
+        } else if (id == Config::Explose_Featured) {
+            ShowFeatured(section);
+        } else if (id == "MyStories" && name) {
+            mystoryListViewer->titleText = Markup::Escape(*name);
+        } else if (id == "Genres") {
+            showsGenres = IsSwitchedOn(section);
+            categoryMenuText = name.value_or(categoryMenuText);
+        }
+    }
+    hasLoaded = true;
+    hasFailed = false;
+    pullToRefresh->OnLoaded();
+}
+
+void HomeExploreMenu::ShowFeatured(const DocumentMap& featured)
+{
+    if (!IsSwitchedOn(featured))
+        return UpdateLayout(false);
+    const auto stories = Fields::StringList(featured, Config::Stories_Ref);
+    if (!stories)
+        return;
+    featuredStoriesListViewer->SetData(*stories);
+    featuredStoriesCoverListViewer->SetData(*stories);
+    UpdateLayout(!stories->isEmpty());
+}
+
+void HomeExploreMenu::FetchMyStories()
+{
+    FirestoreManager::GetUserStories(Config::UserID,
+                                     Tie([this](const DocumentList& records) { ShowMyStories(records); }));
+}
+
+void HomeExploreMenu::ShowMyStories(const DocumentList& records)
+{
+    if (records.size() < shortestReadingList)
+        return;
+
+    QStringList stories;
+    for (const DocumentMap& record : records) {
+        stories.append(Fields::Id(record));
+        FirestoreManager::SubscribeToPath(Config::UserID,
+                                          Paths::Below(Paths::Story(stories.last()), Config::Subscribers));
+    }
+    mystoryListViewer->SetData(stories);
+    for (const DocumentMap& record : records) {
+        if (const auto viewed = Fields::Int(record, Config::ViewedEpisode))
+            mystoryListViewer->UpdateNewEpisodesNotification(Fields::Id(record), *viewed);
+    }
+    showsMyStories = true;
+    libraryScrollView->alwaysScrollable = false;
+}
+
+void HomeExploreMenu::UpdateLayout(bool val)
+{
+    showsFeatured = val;
+    homeScreenLayout->UpdateSize(!val);
+    if (!showsMyStories)
+        libraryScrollView->alwaysScrollable = !val;
+}
+
+void HomeExploreMenu::SetCurrentFeatureStory(const QString& id)
+{
+    isManuallySelected = true;
+    m_selectedStoryID = id;
+    PutFeaturedOnTop();
+}
+
+void HomeExploreMenu::PutFeaturedOnTop()
+{
+    // The covers follow the strip's order, so that a swipe goes on to the next poster.
+    QStringList frontToBack = featuredStoriesListViewer->ToStoryIDArray();
+    if (isManuallySelected)
+        frontToBack.prepend(m_selectedStoryID);
+    for (auto id = frontToBack.crbegin(); id != frontToBack.crend(); ++id)
+        featuredStoriesCoverListViewer->MakeItToTop(*id);
+}
+
+void HomeExploreMenu::HideLoadingScreen()
+{
+    pullToRefresh->EnablePullToLoad();
+    loadingScreen = false;
+    Preferences::Current().SetInt(hasShownLoadingKey, 1);
+    RoutePushPath();
+}
+
+void HomeExploreMenu::RoutePushPath()
+{
+    if (!AppState::IsLoggedIn)
+        return;
+    const QString path = std::exchange(AppState::deepPath, {});
+    if (path == std::exchange(AppState::deepPathLeftToReader, {}))
+        return;
+
+    const QStringList parts = path.split('/');
+    if (path.contains(Config::ActivityFeedPath)) {
+        if (parts[1] == Config::UserID)
+            emit ownFeedRequested();
+        else if (!parts[1].isEmpty())
+            emit feedRequested(parts[1]);
+    } else if (path.contains(Config::StoryReviewsPath)) {
+        for (const auto& list : {mystoryListViewer, storyList, featuredStoriesListViewer}) {
+            if (list->SelectStory(parts[1]))
+                break;
+        }
+    } else if (path.contains(Config::BlockReviewsPath) && parts.size() > 4) {
+        AppState::deepPath = AppState::deepPathLeftToReader = path;
+        deepLinkStory->LoadData(parts[1], parts[2], parts[3]);
+    }
+}
+
+} // namespace Zintu

@@ -1,0 +1,155 @@
+import QtQuick
+import Zintu.Core
+import Zintu.Discovery
+
+HomeExploreMenuBase {
+    id: root
+
+    // What the open genre bar covers of the page.
+    readonly property real barRoom: genreBar.visible ? layout.maxHeight : 0
+
+    storyList: library
+    categoryMenu: genreBar
+    featuredStoriesListViewer: featured.strip
+    featuredStoriesCoverListViewer: featured.covers
+    mystoryListViewer: readingList
+    libraryScrollView: libraryView
+    homeScreenLayout: layout
+    pullToRefresh: pull
+    deepLinkStory: opener
+    onFiltered: { libraryView.view.contentY = 0; toLibrary.restart() }
+
+    DeepLinkStory {
+        id: opener
+        isHomeScreen: true
+        loadingScreen: linkCover
+    }
+    HomeScreenLayout {
+        id: layout
+        contentPanel: page.contentItem
+        targetPanel: genrePanel
+        categoryMenu: genreBar
+    }
+    LatestStoriesScrollView {
+        fullScreenRectTransform: page
+        targetRect: libraryView
+        offset: root.barRoom
+    }
+
+    Scroller {
+        id: page
+        anchors { fill: parent; topMargin: header.height }
+        contentHeight: libraryView.y + libraryView.height
+        onNormalizedPositionChanged: layout.OnScroll(normalizedPosition)
+        onDragStarted: toLibrary.stop()
+
+        Ease on contentY { id: toLibrary; running: false; to: page.contentHeight - page.height; duration: Theme.slow }
+
+        Column {
+            id: upperPanel
+
+            Item {
+                id: blank
+                width: page.width
+                height: root.barRoom
+                visible: !root.showsFeatured
+            }
+            FeaturedStories {
+                id: featured
+                width: page.width
+                height: 1500
+                visible: root.showsFeatured
+                onFeatureRequested: storyID => root.SetCurrentFeatureStory(storyID)
+            }
+            StoryShelf {
+                id: readingList
+                width: page.width
+                height: 725
+                visible: root.showsMyStories
+                titleText: "My stories"
+                storyItemPrefab: WideStoryCard {
+                    id: card
+                    onClicked: card.OnSelectStory()
+                    onContinueClicked: card.OnContinue()
+                }
+            }
+        }
+        ScrollRectLatestStory {
+            id: libraryView
+            y: upperPanel.height
+            width: page.width
+            page: page
+            contentHeight: library.height + Theme.margin
+
+            StoryGrid {
+                id: library
+                width: page.width
+            }
+            EmptyState {
+                y: Theme.barHeight
+                width: page.width
+                visible: root.hasLoaded && library.shownCount === 0
+                iconName: library.count > 0 ? "search_off" : "auto_stories"
+                title: library.count > 0 ? "No stories found" : "No stories yet"
+                detail: library.count > 0 ? "Try another title or genre." : "New ones are on their way."
+            }
+            EmptyState {
+                y: Theme.barHeight
+                width: page.width
+                visible: root.hasFailed
+                iconName: "cloud_off"
+                title: "No internet connection"
+                detail: "Please check your internet connection and try again"
+
+                Button {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    kind: Button.Secondary
+                    text: "Try again"
+                    onClicked: root.Refresh()
+                }
+            }
+        }
+    }
+
+    LerpRectSize {
+        id: genrePanel
+        y: header.height
+        width: root.width
+        clip: true
+
+        GenreBar {
+            id: genreBar
+            anchors.bottom: parent.bottom
+            width: root.width
+            height: layout.maxHeight
+            visible: root.showsGenres && hasGenres
+            title: root.categoryMenuText
+            onTogglesChanged: root.OnCategoryFilterApply()
+
+            Backdrop { z: -1 }
+        }
+    }
+    PullToRefresh {
+        id: pull
+        anchors { top: genrePanel.bottom; topMargin: Theme.gapSmall; horizontalCenter: parent.horizontalCenter }
+        view: page
+        onTriggered: root.Refresh()
+    }
+    HomeHeader {
+        id: header
+        width: root.width
+        searchText: root.searchInput
+        onSearched: text => root.OnSearchValueChange(text)
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.loadingScreen
+        sourceComponent: LoadinScrenWithProgress { waitFotSecondsSpeed: root.loadingSeconds / 200 }
+    }
+    BusyCover {
+        id: linkCover
+        visible: false
+        color: Theme.background
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/layout/LerpRectSize.h"
+#include "discovery/genres/CategoryMenu.h"
+
+namespace Zintu {
+
+/// Slides the genre bar open as the home screen scrolls down.
+class HomeScreenLayout : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    WIRED(QQuickItem, contentPanel)
+    WIRED(Zintu::LerpRectSize, targetPanel)
+    WIRED(Zintu::CategoryMenu, categoryMenu)
+    SHOWN(qreal, minHeight)
+    SHOWN(qreal, maxHeight, 215)
+
+public:
+    /// `delta` is a Scroller's `normalizedPosition`.
+    Q_INVOKABLE void OnScroll(QPointF delta);
+    /// With `val` the bar stays open.
+    void UpdateSize(bool val);
+
+protected:
+    void OnEnable() override { OnScroll({1, 1}); }
+
+private:
+    void SetBarHeight(qreal barHeight);
+
+    bool isAlwaysShowCategories = false;
+};
+
+} // namespace Zintu
