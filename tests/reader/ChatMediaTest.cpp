@@ -72,7 +72,8 @@ TEST_F(ChatMedia, WhatArrivesAfterItsBlockStaysAway)
 
 TEST_F(ChatMedia, ASoundOrAVideoMovesOnByItselfAndAStillDoesNot)
 {
-    AddScene({{}, {{"fullscreen_image", "clip.mp4"}}, {{"block_audio", "boom.mp3"}}, {{"fullscreen_image", "red.png"}}});
+    AddScene(
+        {{}, {{"fullscreen_image", "clip.mp4"}}, {{"block_audio", "boom.mp3"}}, {{"fullscreen_image", "red.png"}}});
     Open();
     Next();
     phone->Wait(3.5);

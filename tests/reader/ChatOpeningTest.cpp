@@ -16,8 +16,8 @@ TEST_F(ChatOpening, OpensWhereTheEpisodeAndTheSavedIndexSay)
         QVariant startingBlocks;
         int blockIndex;
         int revealed;
-    } cases[] = {{{}, 0, 1}, {5, 0, 4},  {"5", 1, 4}, {"soon", 0, 1}, {2, 0, 1},
-                 {20, 0, 1}, {5, 9, 9},  {{}, 19, 1}, {{}, 70, 20}};
+    } cases[] = {{{}, 0, 1}, {5, 0, 4}, {"5", 1, 4}, {"soon", 0, 1}, {2, 0, 1},
+                 {20, 0, 1}, {5, 9, 9}, {{}, 19, 1}, {{}, 70, 20}};
     for (const auto& [startingBlocks, blockIndex, revealed] : cases) {
         Put(episode, {{"starting_blocks", startingBlocks}});
         Open(blockIndex);
@@ -156,8 +156,8 @@ protected:
     {
         Open();
         phone->Tap("Add");
-        phone->Find<DatePicker>()->OnYearChange(
-            int(phone->Find<DatePicker>()->yearsList.value().indexOf(QString::number(DatePicker::Today().year() - years))));
+        phone->Find<DatePicker>()->OnYearChange(int(
+            phone->Find<DatePicker>()->yearsList.value().indexOf(QString::number(DatePicker::Today().year() - years))));
         phone->Tap("OK");
         phone->Wait(0.25);
     }

@@ -22,7 +22,8 @@ QList<T> Column(const BlockList& blocks, T Block::*field)
 
 TEST(StyleFile, GivesSidesAndColoursAndSkipsWhatItCannotRead)
 {
-    const Cast cast = Cast::Parse("Anna:000000\nx\nno colon\n:FFFFFF\n Anna:FF8800AA\r\n!!Ben:3366CC\nCy:FF88\nDi: FF8800");
+    const Cast cast =
+        Cast::Parse("Anna:000000\nx\nno colon\n:FFFFFF\n Anna:FF8800AA\r\n!!Ben:3366CC\nCy:FF88\nDi: FF8800");
 
     EXPECT_THAT(cast.charactersColors.keys(), UnorderedElementsAre("Anna", "Ben", "Cy", "Di"));
     EXPECT_EQ(cast.ColorOf("Anna"), QColor(0xFF, 0x88, 0));

@@ -24,6 +24,7 @@ class ReadingScreen : public SceneComponent, public OpenEpisode {
     WIRED(Zintu::BlockMedia, media)
     WIRED(Zintu::TextSceneHandler, textSceneHandler)
     WIRED(Zintu::InputHandler, inputHandler)
+    WIRED(Zintu::StoryItem, storyItem) // Never shown: it opens the about page.
     WIRED(Zintu::EpisodeLoadingScreen, episodeLoadingScreen)
 
 public:
@@ -48,7 +49,7 @@ public:
 
 signals:
     /// `AwakeNow` has taken over the reading position.
-    void opened(const QString& storyID);
+    void opened();
     /// The episode was opened by a link to this block's comments, and shows the block now.
     void blockCommentsRequested(Zintu::BlockViewer* view);
     /// The reader has stepped past the last block. Nothing is saved yet.
@@ -70,7 +71,6 @@ private:
     // ReadingScreenLoop.cpp
     void CountNext();
     void UpdateAssets(int i);
-    void CheckBlockType(const BlockViewer& view);
     void EndEpisode();
 
     void Halt();

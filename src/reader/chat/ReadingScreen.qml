@@ -1,9 +1,12 @@
 import QtQuick
 import Zintu.Core
+import Zintu.Discovery
 import Zintu.Reader
 
 ReadingScreenBase {
     id: root
+
+    readonly property alias storyCoverMenu: about
 
     signal blockLongPressed(BlockViewerBase view)
 
@@ -14,6 +17,7 @@ ReadingScreenBase {
     media: blockMedia
     textSceneHandler: textScene
     inputHandler: input
+    storyItem: card
 
     BlockMedia {
         id: blockMedia
@@ -41,7 +45,12 @@ ReadingScreenBase {
         id: inline
         y: textScene.visible ? textScene.height : 0
     }
-    TextSceneHandler { id: textScene }
+    Item {
+        anchors.fill: parent
+        visible: page.visible
+
+        TextSceneHandler { id: textScene; title: root.episodeNameText }
+    }
     TapZones { input: input }
 
     // The conversation scrolls away under the inline picture, but the newest bubble is never cut.
@@ -50,7 +59,7 @@ ReadingScreenBase {
         y: Math.max(0, Math.min(inline.y + inline.height, column.footLine - column.newestHeight))
         width: root.width
         height: root.height - y
-        visible: !settingsPanel.visible && fullScreen.opacity < 1
+        visible: page.visible && fullScreen.opacity < 1
         clip: y > 0
 
         BlockColumn {
@@ -83,10 +92,14 @@ ReadingScreenBase {
         episodeName: root.episodeNameText
         progress: root.progressImages
         settings: settingsPanel
+        storyItem: card
+        storyCoverMenu: about
         onNextRequested: root.MoveNext(true)
         onPreviousRequested: root.MoveBack()
         onLeaveRequested: root.Back()
 
+        StoryItemBase { id: card; visible: false }
+        StoryCoverMenu { id: about; isReadscreen: true; clip: true }
         ReadingSettings {
             id: settingsPanel
             screenBrightness: brightness

@@ -45,16 +45,9 @@ void ReadingScreen::UpdateAssets(int i)
     const BlockViewer& view = parentContainer->View(i);
     inputHandler->CanceInvokeNextBlock();
     media->Play(view);
-    CheckBlockType(view);
+    textSceneHandler->Show(view);
     // From the counter and not from `i`, so that a single step back leaves the fill where it was.
     progressImages = qreal(c + 1) / scriptReader->BlockCount();
-}
-
-void ReadingScreen::CheckBlockType(const BlockViewer& view)
-{
-    textSceneHandler->setVisible(view.block->IsInTextScene());
-    if (view.block->IsInTextScene())
-        textSceneHandler->Show(view);
 }
 
 void ReadingScreen::EndEpisode()

@@ -35,7 +35,7 @@ void ReadingScreen::AwakeNow()
     m_saver.emplace(StoryID, SeasonID, EpisodeID, AppState::progress);
 
     ReportOpening(m_blockIndex > 1);
-    emit opened(StoryID);
+    emit opened();
     FirestoreManager::GetEpisodeDetail(StoryID, SeasonID, EpisodeID,
                                        Tie([this](const MaybeDocument& episode) { OnEpisodeDetail(episode); }),
                                        Tie([this] { episodeLoadingScreen->Fail(EpisodeLoadingScreen::NoConnection); }));
@@ -51,6 +51,7 @@ void ReadingScreen::StartNow()
     m_loader->LoadScenes();
 
     FirestoreManager::UpdateViewsCount(StoryID);
+    storyItem->SetData(StoryID);
     if (AppState::storyProgress == 0)
         ReportStoryStart(storyData);
 }

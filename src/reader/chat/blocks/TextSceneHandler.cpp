@@ -4,16 +4,13 @@ namespace Zintu {
 
 void TextSceneHandler::Show(const BlockViewer& view)
 {
-    showsLeft = view.side == Block::Left;
-    showsRight = view.side == Block::Right;
-    if (view.avatarImage)
+    const bool isOn = view.block->IsInTextScene();
+    setVisible(isOn);
+    speaker = view.block->character;
+    showsLeft = isOn && view.side == Block::Left;
+    showsRight = isOn && view.side == Block::Right;
+    if (showsLeft || showsRight)
         (showsLeft ? leftCharacter : rightCharacter)->Mirror(*view.avatarImage);
-}
-
-void TextSceneHandler::OnDisable()
-{
-    showsLeft = false;
-    showsRight = false;
 }
 
 } // namespace Zintu

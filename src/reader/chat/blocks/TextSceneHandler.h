@@ -8,16 +8,15 @@ namespace Zintu {
 class TextSceneHandler : public SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(TextSceneHandlerBase)
+    SHOWN(QString, speaker)
     SHOWN(bool, showsLeft)
     SHOWN(bool, showsRight)
     WIRED(Zintu::AvatarViewer, leftCharacter)
     WIRED(Zintu::AvatarViewer, rightCharacter)
 
 public:
+    /// Shows itself for a block of a text scene, and hides for any other.
     void Show(const BlockViewer& view);
-
-protected:
-    void OnDisable() override;
 };
 
 } // namespace Zintu

@@ -5,6 +5,8 @@ import Zintu.Reader
 TextSceneHandlerBase {
     id: root
 
+    property string title // Stands in for a speaker during narration.
+
     component Portrait: AvatarViewer {
         property real away // From 0, in its place, to 1, past the edge of the screen.
 
@@ -26,6 +28,18 @@ TextSceneHandlerBase {
         anchors.fill: parent
 
         ThemeMode { darkMode: Theme.narration; lightMode: Theme.narrationLight }
+    }
+    Label {
+        x: Theme.sectionGap + (1 - leftPortrait.away) * (leftPortrait.width + Theme.gap)
+        y: leftPortrait.y
+        width: root.width - x - Theme.sectionGap - (1 - rightPortrait.away) * (rightPortrait.width + Theme.gap)
+        height: leftPortrait.height
+        text: root.speaker || root.title
+        font { family: Theme.bookFamily; pixelSize: Theme.displaySize; italic: root.speaker === "" }
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+
+        ThemeMode { darkMode: Theme.text; lightMode: Theme.ink }
     }
     Portrait {
         id: leftPortrait

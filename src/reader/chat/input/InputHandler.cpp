@@ -76,13 +76,8 @@ void InputHandler::CanceInvokeNextBlock()
 
 void InputHandler::About()
 {
-    emit storyCoverRequested();
+    storyItem->ShowStoryCover();
     CloseSettings();
-}
-
-void InputHandler::CloseStoryCover()
-{
-    emit storyCoverDismissed();
 }
 
 void InputHandler::Settings()

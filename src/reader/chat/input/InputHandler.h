@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/runtime/SceneComponent.h"
+#include "discovery/cards/StoryItem.h"
+#include "discovery/cover/StoryCoverMenu.h"
 
 namespace Zintu {
 
@@ -13,7 +14,8 @@ class InputHandler : public SceneComponent {
     SHOWN(bool, hudPanel)
     SHOWN(qreal, centreReach, 100) // A tap this near the middle of the screen opens the panel.
     WIRED(QQuickItem, settings)
-    WIRED(QQuickItem, storyCoverMenu)
+    WIRED(Zintu::StoryItem, storyItem)
+    WIRED(Zintu::StoryCoverMenu, storyCoverMenu)
     WIRED(QQuickItem, blockActions)
 
 public:
@@ -29,7 +31,7 @@ public:
     // The buttons of the heads-up panel.
     Q_INVOKABLE void Back() { emit leaveRequested(); }
     Q_INVOKABLE void About();
-    Q_INVOKABLE void CloseStoryCover();
+    Q_INVOKABLE void CloseStoryCover() { storyCoverMenu->Close(); }
     Q_INVOKABLE void Settings();
     Q_INVOKABLE void CloseSettings() { settings->setVisible(false); }
 
@@ -37,8 +39,6 @@ signals:
     void nextRequested();
     void previousRequested();
     void leaveRequested();
-    void storyCoverRequested();
-    void storyCoverDismissed();
 
 protected:
     void OnCreate() override;

@@ -17,27 +17,29 @@ InputHandlerBase {
     anchors.fill: parent
     visible: false
 
-    Item {
+    Rectangle {
         anchors.fill: parent
         visible: root.showsZones
+        color: Theme.glass
 
         Ease on opacity { running: root.showsZones; from: 0; to: 1 }
 
+        TapHint {
+            y: root.height / 4
+            iconName: "expand_less"
+            text: "Tap up here to go back"
+        }
         Rectangle {
+            anchors.centerIn: parent
             width: parent.width
-            height: parent.height / 2 - root.centreReach
-            color: Qt.alpha(Theme.background, 0.45)
+            height: 2 * root.centreReach
+            color: Theme.glass
 
             TapHint {
-                y: (parent.height + bar.height - height) / 2
-                iconName: "expand_less"
-                text: "Tap up here to go back"
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: "menu"
+                text: "Tap the middle for this menu"
             }
-        }
-        TapHint {
-            anchors.verticalCenter: parent.verticalCenter
-            iconName: "menu"
-            text: "Tap the middle for this menu"
         }
     }
     TapHint {

@@ -8,9 +8,10 @@ Column {
     required property InputHandlerBase input
 
     component Zone: MouseArea {
+        id: zone
         width: parent.width
         Accessible.role: Accessible.Button
-        Accessible.onPressAction: clicked(null)
+        Accessible.onPressAction: zone.clicked(null)
     }
 
     anchors.fill: parent
