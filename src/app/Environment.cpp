@@ -6,6 +6,7 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopDialogs.h"
 #include "platform/desktop/JournalServices.h"
+#include "platform/desktop/LaunchMessaging.h"
 #include "platform/desktop/LocalSignIn.h"
 #include "platform/desktop/NetworkWeb.h"
 #include "platform/embedded/EmbeddedAuth.h"
@@ -15,12 +16,28 @@
 #include "platform/embedded/EmbeddedMessaging.h"
 #include "platform/embedded/EmbeddedWeb.h"
 #include "platform/embedded/FillBackend.h"
+#include "platform/firebase/FirebaseAuth.h"
+#include "platform/firebase/FirebaseBucket.h"
+#include "platform/firebase/FirebaseFunctions.h"
+#include "platform/firebase/FirebaseSession.h"
+#include "platform/firebase/Reachability.h"
+#include "platform/firebase/documents/FirebaseDocuments.h"
 
 #include <QDir>
 
 namespace Zintu {
 
 namespace {
+
+bool UsesFirebase(const Options& options)
+{
+    return !options.settings.firebase.projectId.isEmpty();
+}
+
+std::optional<PushMessage> OpeningMessage(const Options& options)
+{
+    return options.push ? std::optional(EmbeddedMessaging::MessageWith(*options.push)) : std::nullopt;
+}
 
 void InstallDesktop(Services& services, const Options& options)
 {
@@ -34,8 +51,11 @@ void InstallDesktop(Services& services, const Options& options)
     services.engagement = std::make_shared<JournalEngagement>(journal, services.device->UniqueId());
     services.attribution = std::make_shared<DesktopAttribution>(*services.device, options.link);
     services.facebook = std::make_shared<JournalFacebook>(journal);
-    services.google = std::make_shared<LocalGoogleSignIn>(options.dataDir, dialogs);
-    services.apple = std::make_shared<LocalAppleSignIn>(options.dataDir, dialogs);
+
+    // A real project would never take the local chooser's word.
+    const bool offersChooser = !UsesFirebase(options) || FirebaseProject(options.settings.firebase).hasAuthEmulator;
+    services.google = std::make_shared<LocalGoogleSignIn>(options.dataDir, offersChooser ? dialogs : nullptr);
+    services.apple = std::make_shared<LocalAppleSignIn>(options.dataDir, offersChooser ? dialogs : nullptr);
 }
 
 void InstallEmbeddedBackend(Services& services, const Options& options)
@@ -44,8 +64,7 @@ void InstallEmbeddedBackend(Services& services, const Options& options)
     const BackendFolder backend{options.backendDir};
     const BucketFolder files(backend.Files());
     const auto mail = std::make_shared<JournalMail>(Journal(options.dataDir));
-    const auto push = options.push ? std::optional(EmbeddedMessaging::MessageWith(*options.push)) : std::nullopt;
-    const auto messaging = std::make_shared<EmbeddedMessaging>(backend, device, push);
+    const auto messaging = std::make_shared<EmbeddedMessaging>(backend, device, OpeningMessage(options));
 
     services.web = std::make_shared<EmbeddedWeb>(files, options.listingPageSize, device, services.web);
     services.auth = std::make_shared<EmbeddedAuth>(backend, options.passwordCost, device, mail);
@@ -55,17 +74,33 @@ void InstallEmbeddedBackend(Services& services, const Options& options)
     services.messaging = messaging;
 }
 
+void InstallFirebaseBackend(Services& services, const Options& options)
+{
+    auto& device = static_cast<DesktopDevice&>(*services.device);
+    const FirebaseProject project(options.settings.firebase);
+    const auto session = std::make_shared<FirebaseSession>(project, device, options.requestTimeout);
+    if (!options.offline) {
+        const auto* reachability = new Reachability(session->http, project.firestoreUrl);
+        QObject::connect(reachability, &Reachability::changed, &device, &DesktopDevice::SetOnline);
+    }
+
+    services.auth = std::make_shared<FirebaseAuth>(session);
+    services.documents = std::make_shared<FirebaseDocuments>(session, device);
+    services.bucket = std::make_shared<FirebaseBucket>(session);
+    services.functions = std::make_shared<FirebaseFunctions>(session);
+    services.messaging = std::make_shared<LaunchMessaging>(OpeningMessage(options));
+}
+
 } // namespace
 
 Result<> Environment::Prepare(const Options& options)
 {
-    if (!options.settings.firebase.projectId.isEmpty())
-        return Error{Error::Code::Unavailable, "--config: this build cannot use a \"firebase\" project"};
-
     // First, so that a bad catalogue is refused before anything is written.
-    const Result<> filled = FillBackend({options.backendDir}, options.catalogueDir, options.passwordCost);
-    if (!filled.Ok())
-        return filled;
+    if (!UsesFirebase(options)) {
+        const Result<> filled = FillBackend({options.backendDir}, options.catalogueDir, options.passwordCost);
+        if (!filled.Ok())
+            return filled;
+    }
     if (!QDir().mkpath(options.dataDir) || !QFileInfo(options.dataDir).isWritable())
         return Error{Error::Code::Denied, options.dataDir + ": the data folder cannot be written"};
     return {};
@@ -79,7 +114,7 @@ Result<> Environment::Open(const Options& options)
         preferences.emplace(options.dataDir + "/preferences.sqlite");
         services.settings = options.settings;
         InstallDesktop(services, options);
-        InstallEmbeddedBackend(services, options);
+        UsesFirebase(options) ? InstallFirebaseBackend(services, options) : InstallEmbeddedBackend(services, options);
         AppState::Reset();
         return {};
     } catch (const DatabaseError& error) {

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <chrono>
 #include <optional>
 
 namespace Zintu {
@@ -28,6 +29,7 @@ struct Options {
     // No option changes these; tests do.
     PasswordCost passwordCost = PasswordCost::Interactive;
     int listingPageSize = 1000;
+    std::chrono::milliseconds requestTimeout{15'000};
 };
 
 /// Reads the arguments that follow the program's name, and writes nothing. An error names what is wrong.

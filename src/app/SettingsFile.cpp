@@ -3,6 +3,7 @@
 #include "platform/services/Support.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace Zintu {
@@ -33,6 +34,9 @@ Fault ReadFirebase(const QJsonValue& block, Settings::Firebase& firebase)
     for (const auto& [name, text] : texts.asKeyValueRange()) {
         if (text->isEmpty())
             return QString("\"firebase.%1\" is missing").arg(name);
+        // They become parts of host names, addresses and file names.
+        if (text->contains(QRegularExpression("[^\\w.-]")))
+            return QString("\"firebase.%1\" may hold only letters, digits, \".\", \"-\" and \"_\"").arg(name);
     }
     return std::nullopt;
 }
@@ -45,6 +49,7 @@ Fault Read(const QJsonDocument& json, Settings& settings)
     if (object.contains("firebase")) {
         if (const Fault fault = ReadFirebase(object.take("firebase"), settings.firebase))
             return fault;
+        settings.bucketUrl = "https://storage.googleapis.com/" + settings.firebase.storageBucket + '/';
     }
     const QMap<QString, QString*> texts{
         {"bucketUrl", &settings.bucketUrl},

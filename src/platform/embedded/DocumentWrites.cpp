@@ -14,19 +14,13 @@ namespace {
 
 constexpr int documentIdLength = 20;
 
-const FieldValue* AsTransform(const QVariant& value)
-{
-    return value.metaType() == QMetaType::fromType<FieldValue>() ? static_cast<const FieldValue*>(value.constData())
-                                                                 : nullptr;
-}
-
-bool IsWritable(const QVariant& value, DocumentWrite::Kind kind)
+bool IsWritable(const QVariant& value, const DocumentWrite& write)
 {
     const FieldValue* transform = AsTransform(value);
     if (!transform)
         return IsStorable(value);
     if (transform->kind == FieldValue::Kind::Delete)
-        return kind != DocumentWrite::Kind::Set;
+        return write.IsPartial();
     if (transform->kind == FieldValue::Kind::Increment)
         return TypeOf(transform->operand) == ValueType::Number;
     return IsStorable(transform->operand);
@@ -70,6 +64,12 @@ QVariant AsStored(const QVariant& value)
 
 } // namespace
 
+const FieldValue* AsTransform(const QVariant& value)
+{
+    return value.metaType() == QMetaType::fromType<FieldValue>() ? static_cast<const FieldValue*>(value.constData())
+                                                                 : nullptr;
+}
+
 QString NewDocumentId()
 {
     return RandomId(documentIdLength);
@@ -85,7 +85,7 @@ Result<> CheckWrite(const DocumentWrite& write)
     if (!IsDocumentPath(write.path))
         return InvalidPathError(write.path);
     for (const auto& [name, value] : write.fields.asKeyValueRange()) {
-        if (name.isEmpty() || !IsWritable(value, write.kind))
+        if (name.isEmpty() || !IsWritable(value, write))
             return Error{Error::Code::InvalidArgument, QString("The field \"%1\" cannot be stored.").arg(name)};
     }
     return {};
@@ -98,7 +98,7 @@ Result<MaybeDocument> ApplyWrite(const DocumentWrite& write, const MaybeDocument
     if (write.kind == DocumentWrite::Kind::Update && !before)
         return Error{Error::Code::NotFound, "There is no document to update: " + write.path};
 
-    DocumentMap fields = before && write.kind != DocumentWrite::Kind::Set ? *before : DocumentMap();
+    DocumentMap fields = before && write.IsPartial() ? *before : DocumentMap();
     for (const auto& [name, value] : write.fields.asKeyValueRange()) {
         const FieldValue* transform = AsTransform(value);
         if (transform && transform->kind == FieldValue::Kind::Delete)

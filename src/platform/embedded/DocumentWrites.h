@@ -6,12 +6,18 @@ namespace Zintu {
 
 /// One change to one document. The kinds are those of `DocumentStore`.
 struct DocumentWrite {
-    enum class Kind { Set, Update, Merge, Delete };
+    enum class Kind { Set, Update, Merge, Delete, Add }; // Stored as numbers.
+
+    /// Whether the outcome depends on what the document held.
+    bool IsPartial() const { return kind == Kind::Update || kind == Kind::Merge; }
 
     Kind kind = Kind::Set;
     QString path;
     DocumentMap fields;
 };
+
+/// Null for a plain value.
+const FieldValue* AsTransform(const QVariant& value);
 
 /// An id for a document that is added, like those that Firestore chooses.
 QString NewDocumentId();

@@ -33,34 +33,6 @@ void EmbeddedDocuments::Run(const Query& query, Source source, Answer<QList<Docu
         std::move(answer));
 }
 
-void EmbeddedDocuments::Add(const QString& collection, const DocumentMap& fields, Answer<QString> answer)
-{
-    const QString id = NewDocumentId();
-    Set(collection + '/' + id, fields, [id, answer = std::move(answer)](const Result<>& written) {
-        answer(written.Ok() ? Result<QString>(id) : written.Failure());
-    });
-}
-
-void EmbeddedDocuments::Set(const QString& path, const DocumentMap& fields, Answer<> answer)
-{
-    Write({DocumentWrite::Kind::Set, path, fields}, std::move(answer));
-}
-
-void EmbeddedDocuments::Update(const QString& path, const DocumentMap& fields, Answer<> answer)
-{
-    Write({DocumentWrite::Kind::Update, path, fields}, std::move(answer));
-}
-
-void EmbeddedDocuments::Merge(const QString& path, const DocumentMap& fields, Answer<> answer)
-{
-    Write({DocumentWrite::Kind::Merge, path, fields}, std::move(answer));
-}
-
-void EmbeddedDocuments::Delete(const QString& path, Answer<> answer)
-{
-    Write({DocumentWrite::Kind::Delete, path}, std::move(answer));
-}
-
 bool EmbeddedDocuments::CanRead(Source source) const
 {
     return source == Source::ServerOrCache || m_device.IsOnline();
@@ -68,8 +40,6 @@ bool EmbeddedDocuments::CanRead(Source source) const
 
 void EmbeddedDocuments::Write(const DocumentWrite& write, Answer<> answer)
 {
-    if (const Result<> checked = CheckWrite(write); !checked.Ok())
-        return AnswerLater(std::move(answer), checked);
     m_database.Run([write](Database& database) { return DocumentTable::Apply(database, write); }, std::move(answer));
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/embedded/BackendFolder.h"
 #include "platform/embedded/DatabaseThread.h"
-#include "platform/embedded/DocumentWrites.h"
+#include "platform/embedded/WritingStore.h"
 #include "platform/services/DocumentStore.h"
 
 namespace Zintu {
@@ -11,7 +11,7 @@ class Device;
 
 /// The documents of the embedded backend. Offline, the same file stands in for a client's cache and its queue of
 /// writes, so that only a read that insists on the server fails.
-class EmbeddedDocuments final : public DocumentStore {
+class EmbeddedDocuments final : public WritingStore {
 public:
     /// Throws `DatabaseError`.
     EmbeddedDocuments(const BackendFolder& backend, const Device& device);
@@ -19,15 +19,9 @@ public:
     void Get(const QString& path, Source source, Answer<MaybeDocument> answer) override;
     void Run(const Query& query, Source source, Answer<QList<Document>> answer) override;
 
-    void Add(const QString& collection, const DocumentMap& fields, Answer<QString> answer) override;
-    void Set(const QString& path, const DocumentMap& fields, Answer<> answer) override;
-    void Update(const QString& path, const DocumentMap& fields, Answer<> answer) override;
-    void Merge(const QString& path, const DocumentMap& fields, Answer<> answer) override;
-    void Delete(const QString& path, Answer<> answer) override;
-
 private:
     bool CanRead(Source source) const;
-    void Write(const DocumentWrite& write, Answer<> answer);
+    void Write(const DocumentWrite& write, Answer<> answer) override;
 
     const Device& m_device;
     DatabaseThread m_database;

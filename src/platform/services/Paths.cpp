@@ -14,6 +14,11 @@ QString JoinIds(const QStringList& ids)
     return std::ranges::all_of(ids, IsValidId) ? ids.join('/') : QString();
 }
 
+QString ParentOf(const QString& path)
+{
+    return path.left(std::max<qsizetype>(0, path.lastIndexOf('/')));
+}
+
 bool IsDocumentPath(const QString& path)
 {
     return IsFilePath(path) && path.count('/') % 2 == 1;

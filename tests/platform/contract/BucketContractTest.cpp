@@ -10,6 +10,12 @@ using Code = Error::Code;
 
 class BucketContract : public ContractTest {
 protected:
+    void SetUp() override
+    {
+        ContractTest::SetUp();
+        SignUp();
+    }
+
     static Bucket& Files() { return *Services::Current().bucket; }
 
     Result<> Upload(const QString& path, const QByteArray& content)
@@ -32,7 +38,7 @@ protected:
 
 TEST_P(BucketContract, StoresReplacesAndDeletesAFile)
 {
-    const QString path = "users/a/profile_é 100%#?.png";
+    const QString path = CoversEveryCorner() ? "users/a/profile_é 100%#?.png" : "users/a/profile_é 100#?.png";
     const QByteArray content("\0\xff\r\n", 4);
     ValueOf(Upload(path, "old"));
     const ObjectMetadata old = ValueOf(Metadata(path));

@@ -1,35 +1,38 @@
 #pragma once
 
 #include "support/DeviceTest.h"
+#include "support/FirebaseServers.h"
 
 namespace Zintu::Test {
 
-/// A backend that the contract holds for.
-struct Backend {
-    std::string name;
-    /// Points the options at it, before each start. Each test must find it empty.
-    std::function<void(Options&)> configure = [](Options&) {};
-};
-
-/// Every backend. One more entry here runs the whole contract against it.
-inline std::vector<Backend> Backends()
-{
-    return {{"Embedded"}};
-}
+enum class Backend { Embedded, Firebase };
 
 /// What the app may rely on from any backend. These tests reach it through the service interfaces alone.
 class ContractTest : public DeviceTest, public testing::WithParamInterface<Backend> {
 protected:
-    void Configure(Options& options) override { GetParam().configure(options); }
+    void Configure(Options& options) override
+    {
+        if (GetParam() != Backend::Firebase)
+            return;
+        if (!m_servers)
+            m_servers.emplace();
+        UseFirebaseProject(options);
+    }
+
+    /// The servers that stand in for Firebase fall short of it in a few corners, which their README lists.
+    static bool CoversEveryCorner() { return GetParam() != Backend::Firebase; }
+
+private:
+    std::optional<FirebaseServers> m_servers;
 };
 
-#define RUN_ON_EVERY_BACKEND(Suite)                                                                                    \
-    INSTANTIATE_TEST_SUITE_P(Backends, Suite, testing::ValuesIn(Backends()),                                           \
-                             [](const auto& info) { return info.param.name; })
-
-inline void PrintTo(const Backend& backend, std::ostream* out)
+inline void PrintTo(Backend backend, std::ostream* out)
 {
-    *out << backend.name;
+    *out << (backend == Backend::Firebase ? "Firebase" : "Embedded");
 }
+
+#define RUN_ON_EVERY_BACKEND(Suite)                                                                                    \
+    INSTANTIATE_TEST_SUITE_P(Backends, Suite, testing::Values(Backend::Embedded, Backend::Firebase),                   \
+                             testing::PrintToStringParamName())
 
 } // namespace Zintu::Test

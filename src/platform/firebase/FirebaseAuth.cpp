@@ -1,0 +1,114 @@
+#include "platform/firebase/FirebaseAuth.h"
+
+#include "platform/firebase/AuthErrors.h"
+#include "platform/firebase/FirebaseSession.h"
+#include "platform/services/Paths.h"
+
+namespace Zintu {
+
+namespace {
+
+Answer<QJsonObject> WithoutValue(Answer<> answer)
+{
+    return [answer = std::move(answer)](const Result<QJsonObject>& result) {
+        answer(result.Ok() ? Result<>() : result.Failure());
+    };
+}
+
+} // namespace
+
+FirebaseAuth::FirebaseAuth(std::shared_ptr<FirebaseSession> session) : m_session(std::move(session))
+{
+    connect(m_session.get(), &FirebaseSession::userChanged, this, &Auth::stateChanged);
+}
+
+std::optional<AuthUser> FirebaseAuth::CurrentUser() const
+{
+    return m_session->User();
+}
+
+void FirebaseAuth::CreateUser(const QString& email, const QString& password, Answer<AuthUser> answer)
+{
+    SignInBy("signUp", {{"email", email}, {"password", password}}, std::move(answer));
+}
+
+void FirebaseAuth::SignIn(const QString& email, const QString& password, Answer<AuthUser> answer)
+{
+    SignInBy("signInWithPassword", {{"email", email}, {"password", password}}, std::move(answer));
+}
+
+void FirebaseAuth::SignInWithCredential(const Credential& credential, Answer<AuthUser> answer)
+{
+    QString form = "id_token=" + QUrl::toPercentEncoding(credential.idToken);
+    if (credential.provider == Credential::Provider::Google)
+        form += "&providerId=google.com";
+    else
+        form += "&providerId=apple.com&nonce=" + QUrl::toPercentEncoding(credential.rawNonce);
+    // The service asks for the address of a redirect even where none takes place.
+    SignInBy("signInWithIdp", {{"postBody", form}, {"requestUri", "http://localhost"}}, std::move(answer));
+}
+
+void FirebaseAuth::SignOut()
+{
+    m_session->End();
+}
+
+void FirebaseAuth::SendEmailVerification(Answer<> answer)
+{
+    CallAsUser("sendOobCode", {{"requestType", "VERIFY_EMAIL"}}, std::move(answer));
+}
+
+void FirebaseAuth::SendPasswordResetEmail(const QString& email, Answer<> answer)
+{
+    Call("sendOobCode", {{"requestType", "PASSWORD_RESET"}, {"email", email}}, WithoutValue(std::move(answer)));
+}
+
+void FirebaseAuth::DeleteCurrentUser(Answer<> answer)
+{
+    CallAsUser("delete", {}, [this, uid = m_session->Uid(), answer = std::move(answer)](const Result<>& deleted) {
+        if (deleted.Ok() && m_session->Uid() == uid)
+            m_session->End();
+        answer(deleted);
+    });
+}
+
+void FirebaseAuth::Call(const QString& method, const QJsonObject& body, Answer<QJsonObject> answer)
+{
+    const QString url = m_session->WithKey(m_session->project.identityUrl + ':' + method);
+    m_session->http.Send(HttpRequest::Post(url, body), [answer = std::move(answer)](const HttpResponse& response) {
+        const Result<QJsonDocument> json = response.Json();
+        answer(json.Ok() ? Result<QJsonObject>(json.Value().object()) : AuthErrorOf(response));
+    });
+}
+
+void FirebaseAuth::CallAsUser(const QString& method, const QJsonObject& body, Answer<> answer)
+{
+    m_session->WithToken(m_session->Uid(), [=, this](const Result<QString>& token) {
+        if (!token.Ok())
+            return answer(token.Failure());
+        QJsonObject signedBody = body;
+        signedBody["idToken"] = token.Value();
+        Call(method, signedBody, WithoutValue(answer));
+    });
+}
+
+void FirebaseAuth::SignInBy(const QString& method, QJsonObject body, Answer<AuthUser> answer)
+{
+    body["returnSecureToken"] = true;
+    Call(method, body, [this, answer = std::move(answer)](const Result<QJsonObject>& result) {
+        if (!result.Ok())
+            return answer(result.Failure());
+        const QJsonObject& account = result.Value();
+        if (account["needConfirmation"].toBool())
+            return answer(Error{Error::Code::AlreadyExists, "This e-mail address logs in another way."});
+
+        const AuthUser user{account["localId"].toString(), account["email"].toString(),
+                            account["displayName"].toString()};
+        if (!IsValidId(user.uid) || !account["idToken"].isString())
+            return answer(UnreadableAnswer());
+        m_session->Begin(user, account);
+        answer(user);
+    });
+}
+
+} // namespace Zintu

@@ -1,0 +1,126 @@
+#include "platform/firebase/Http.h"
+
+#include "platform/runtime/Background.h"
+#include "platform/services/Device.h"
+#include "platform/services/Support.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+
+namespace Zintu {
+
+namespace {
+
+enum Status { BadRequest = 400, Unauthorized, Forbidden = 403, NotFound, Timeout = 408, Conflict, TooMany = 429 };
+
+HttpResponse ResponseOf(QNetworkReply& reply)
+{
+    // Qt numbers the faults of the connection first; those from here on only restate the status.
+    const bool brokeOff = reply.error() != QNetworkReply::NoError && reply.error() < QNetworkReply::ContentAccessDenied;
+    if (brokeOff)
+        return {};
+    return {reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply.readAll()};
+}
+
+} // namespace
+
+HttpRequest HttpRequest::Post(const QString& url, const QJsonObject& body)
+{
+    return {"POST", url, QJsonDocument(body).toJson(QJsonDocument::Compact), "application/json"};
+}
+
+bool HttpResponse::IsRefusal() const
+{
+    const QJsonObject error = ServiceError();
+    const bool mayPass =
+        status == Unauthorized || status == Timeout || status == TooMany || error["status"] == "ABORTED";
+    return status / 100 == 4 && !error.isEmpty() && !mayPass;
+}
+
+QJsonObject HttpResponse::ServiceError() const
+{
+    // A call that streams its answer wraps its error in the same array.
+    const QJsonDocument json = QJsonDocument::fromJson(body);
+    return (json.isArray() ? json[0]["error"] : json["error"]).toObject();
+}
+
+Error HttpResponse::Failure() const
+{
+    switch (status) {
+    case 0:
+        return OfflineError();
+    case BadRequest:
+        return {Error::Code::InvalidArgument, "The server did not accept the request. Please update the app."};
+    case Unauthorized:
+        return {Error::Code::Denied, "Please log in again."};
+    case Forbidden:
+        return {Error::Code::Denied, "This account is not allowed to do that."};
+    case NotFound:
+        return {Error::Code::NotFound, "The server does not have that."};
+    case Conflict:
+        return {Error::Code::AlreadyExists, "The server has that already."};
+    default:
+        return {Error::Code::Unavailable, "The server is not available right now. Please try again in a moment."};
+    }
+}
+
+Result<QJsonDocument> HttpResponse::Json() const
+{
+    if (!Ok())
+        return Failure();
+    const QJsonDocument json = QJsonDocument::fromJson(body);
+    if (json.isNull())
+        return UnreadableAnswer();
+    return json;
+}
+
+Error UnreadableAnswer()
+{
+    return {Error::Code::Unavailable, "The server's answer could not be read. Check your connection and try again."};
+}
+
+Http::Http(const Device& device, std::chrono::milliseconds timeout) : m_device(device), m_timeout(timeout) {}
+
+Http::~Http() = default;
+
+void Http::Send(const HttpRequest& request, Done done)
+{
+    if (m_device.IsOnline())
+        return Transmit(request, std::move(done));
+    Later([self = QPointer(this), done = std::move(done)] {
+        if (self)
+            done({});
+    });
+}
+
+void Http::Probe(const QString& url)
+{
+    Transmit({"GET", url}, [](const HttpResponse&) {});
+}
+
+void Http::Transmit(const HttpRequest& request, Done done)
+{
+    if (!m_network)
+        m_network = std::make_unique<QNetworkAccessManager>();
+
+    // Qt verifies certificates and offers HTTP/2 unless told otherwise.
+    QNetworkRequest head(QUrl::fromEncoded(request.url.toUtf8()));
+    head.setTransferTimeout(int(m_timeout.count()));
+    head.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    if (!request.contentType.isEmpty())
+        head.setRawHeader("Content-Type", request.contentType);
+    if (!request.authorization.isEmpty())
+        head.setRawHeader("Authorization", request.authorization);
+
+    QNetworkReply* reply = m_network->sendCustomRequest(head, request.verb, request.body);
+    const auto finish = [this, reply, done = std::move(done), pending = PendingWork()] {
+        reply->deleteLater();
+        const HttpResponse response = ResponseOf(*reply);
+        emit requestEnded(response.status != 0);
+        done(response);
+    };
+    connect(reply, &QNetworkReply::finished, &m_listener, finish, Qt::SingleShotConnection);
+}
+
+} // namespace Zintu

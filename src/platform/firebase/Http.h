@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/services/Result.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrl>
+
+#include <chrono>
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace Zintu {
+
+class Device;
+
+/// One request to a Firebase service.
+struct HttpRequest {
+    static HttpRequest Post(const QString& url, const QJsonObject& body);
+
+    QByteArray verb;
+    QString url; ///< Percent-encoded already.
+    QByteArray body;
+    QByteArray contentType;
+    QByteArray authorization;
+};
+
+/// What came back.
+struct HttpResponse {
+    bool Ok() const { return status / 100 == 2; }
+    /// The service understood the request and will never take it, so that trying again is of no use.
+    bool IsRefusal() const;
+    /// The service's own "error" object; empty when there is none.
+    QJsonObject ServiceError() const;
+    Error Failure() const;
+    /// The body of a success. One that is not JSON, as from a hotel's login page, is a failure.
+    Result<QJsonDocument> Json() const;
+
+    int status = 0; ///< 0 when no whole answer came.
+    QByteArray body;
+};
+
+/// For a success whose body is not what the service would send.
+Error UnreadableAnswer();
+
+/// Makes the requests of all Firebase clients, over shared connections, and tells whether they get through.
+class Http : public QObject {
+    Q_OBJECT
+
+public:
+    using Done = std::function<void(const HttpResponse&)>;
+
+    /// A request fails after `timeout` without a byte in either direction.
+    Http(const Device& device, std::chrono::milliseconds timeout);
+    ~Http() override;
+
+    /// Fails without trying while the device is offline.
+    void Send(const HttpRequest& request, Done done);
+    /// Tries whatever the device says, for the sake of the signal.
+    void Probe(const QString& url);
+
+signals:
+    void requestEnded(bool wasAnswered);
+
+private:
+    void Transmit(const HttpRequest& request, Done done);
+
+    const Device& m_device;
+    std::chrono::milliseconds m_timeout;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    QObject m_listener; ///< Goes first, so that the requests which the manager aborts as it goes are not heard of.
+};
+
+} // namespace Zintu

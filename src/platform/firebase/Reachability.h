@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/firebase/Backoff.h"
+
+#include <QObject>
+
+namespace Zintu {
+
+class Http;
+
+/// Whether the backend can be reached, by what the system says of the network and by how the requests end.
+/// While it cannot, it is asked again from time to time.
+class Reachability : public QObject {
+    Q_OBJECT
+
+public:
+    /// It ends with `http`. Any answer from `probeUrl` counts, whatever its status.
+    Reachability(Http& http, QString probeUrl);
+
+signals:
+    void changed(bool isReachable);
+
+private:
+    void Set(bool isReachable);
+    void Probe();
+
+    Http& m_http;
+    QString m_probeUrl;
+    bool m_isReachable = true;
+    Backoff m_probes;
+};
+
+} // namespace Zintu

@@ -1,0 +1,139 @@
+#include "platform/firebase/documents/DocumentCache.h"
+
+#include "platform/embedded/DocumentCodec.h"
+#include "platform/embedded/DocumentQueries.h"
+#include "platform/embedded/DocumentTable.h"
+#include "platform/firebase/documents/WriteTable.h"
+#include "platform/runtime/Database.h"
+#include "platform/services/Paths.h"
+#include "platform/services/Support.h"
+
+#include <QSet>
+
+namespace Zintu::DocumentCache {
+
+namespace {
+
+// The table `known` lists what the table `documents` can answer for: paths of documents, and keys of queries.
+
+/// A query for a whole collection has that collection's path as its key.
+QString KeyOf(const Query& query)
+{
+    if (query.orderBy.isEmpty() && query.whereField.isEmpty() && query.limit == 0)
+        return query.collection;
+    const QVariantList terms{query.orderBy, query.descending, query.whereField, query.equals, query.limit};
+    return query.collection + "//" + FieldsToText({{"terms", terms}});
+}
+
+bool IsKnown(Database& database, const QString& key, const QString& collection)
+{
+    return !database.Execute("SELECT 1 FROM known WHERE key IN (?, ?)", {key, collection}).isEmpty();
+}
+
+void MarkKnown(Database& database, const QString& key)
+{
+    database.Execute("INSERT OR IGNORE INTO known VALUES (?)", {key});
+}
+
+void Keep(Database& database, const QString& path, const MaybeDocument& document)
+{
+    DocumentTable::Store(database, path, document);
+    MarkKnown(database, path);
+}
+
+/// Our copy is out of date, and nothing says what the server has instead.
+void Forget(Database& database, const QString& path)
+{
+    DocumentTable::Store(database, path, std::nullopt);
+    database.Execute("DELETE FROM known WHERE key IN (?, ?)", {path, ParentOf(path)});
+}
+
+Result<MaybeDocument> ReadKept(Database& database, const QString& path)
+{
+    if (!IsKnown(database, path, ParentOf(path)))
+        return OfflineError();
+    return DocumentTable::Read(database, path);
+}
+
+/// A document after a write. One that was unknown stays so, unless the write decides all of it.
+Result<MaybeDocument> After(const DocumentWrite& write, const Result<MaybeDocument>& before)
+{
+    if (!write.IsPartial())
+        return ApplyWrite(write, std::nullopt);
+    if (!before.Ok())
+        return before;
+    const Result<MaybeDocument> after = ApplyWrite(write, before.Value());
+    return after.Ok() ? after : before;
+}
+
+} // namespace
+
+void Create(Database& database)
+{
+    DocumentTable::Create(database);
+    database.Execute("CREATE TABLE IF NOT EXISTS known (key TEXT PRIMARY KEY)");
+}
+
+void Remember(Database& database, const QString& path, const MaybeDocument& document)
+{
+    database.Transaction([&] { Keep(database, path, document); });
+}
+
+void Remember(Database& database, const Query& query, const QList<Document>& found)
+{
+    database.Transaction([&] {
+        QSet<QString> ids;
+        for (const Document& document : found) {
+            ids.insert(document.id);
+            Keep(database, query.collection + '/' + document.id, document.fields);
+        }
+        // What our copies would add to the answer was changed or deleted elsewhere, or lies beyond the limit.
+        Query unlimited = query;
+        unlimited.limit = 0;
+        for (const Document& copy : RunQuery(unlimited, DocumentTable::List(database, query.collection))) {
+            if (!ids.contains(copy.id))
+                Forget(database, query.collection + '/' + copy.id);
+        }
+        MarkKnown(database, KeyOf(query));
+    });
+}
+
+void Confirm(Database& database, const DocumentWrite& write)
+{
+    const Result<MaybeDocument> after = After(write, ReadKept(database, write.path));
+    if (after.Ok() && (after.Value() || write.kind == DocumentWrite::Kind::Delete))
+        Keep(database, write.path, after.Value());
+    else
+        Forget(database, write.path);
+}
+
+Result<MaybeDocument> Read(Database& database, const QString& uid, const QString& path)
+{
+    Result<MaybeDocument> document = ReadKept(database, path);
+    for (const PendingWrite& write : WriteTable::To(database, uid, path))
+        document = After(write, document);
+    return document;
+}
+
+Result<QList<Document>> Read(Database& database, const QString& uid, const Query& query)
+{
+    if (!IsKnown(database, KeyOf(query), query.collection))
+        return OfflineError();
+
+    QMap<QString, MaybeDocument> byId;
+    for (const Document& document : DocumentTable::List(database, query.collection))
+        byId.insert(document.id, document.fields);
+    for (const PendingWrite& write : WriteTable::To(database, uid, query.collection)) {
+        MaybeDocument& document = byId[write.path.section('/', -1)];
+        document = After(write, document).Value();
+    }
+
+    QList<Document> documents;
+    for (const auto& [id, fields] : byId.asKeyValueRange()) {
+        if (fields)
+            documents.append({id, *fields});
+    }
+    return RunQuery(query, documents);
+}
+
+} // namespace Zintu::DocumentCache

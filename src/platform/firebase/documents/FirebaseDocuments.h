@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/embedded/DatabaseThread.h"
+#include "platform/embedded/WritingStore.h"
+#include "platform/firebase/documents/FirestoreClient.h"
+#include "platform/firebase/documents/Turns.h"
+#include "platform/firebase/documents/WriteQueue.h"
+
+namespace Zintu {
+
+/// The documents in Cloud Firestore, behind a cache and a queue on disk that carry the app over a bad connection.
+class FirebaseDocuments final : public WritingStore {
+public:
+    /// Throws `DatabaseError`.
+    FirebaseDocuments(std::shared_ptr<FirebaseSession> session, const Device& device);
+
+    void Get(const QString& path, Source source, Answer<MaybeDocument> answer) override;
+    void Run(const Query& query, Source source, Answer<QList<Document>> answer) override;
+
+private:
+    /// `what` is a document's path or a query, and `scope` the document or the collection that it reads.
+    template <typename What, typename T>
+    void Read(const What& what, const QString& scope, Source source, Answer<T> answer);
+    template <typename What, typename T>
+    void AnswerFromCache(const What& what, const Result<T>& fetched, Answer<T> answer);
+    void Write(const DocumentWrite& write, Answer<> answer) override;
+
+    std::shared_ptr<FirebaseSession> m_session;
+    DatabaseThread m_database;
+    FirestoreClient m_client;
+    Turns m_turns;
+    WriteQueue m_queue;
+};
+
+} // namespace Zintu

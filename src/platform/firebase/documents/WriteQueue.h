@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/firebase/Backoff.h"
+#include "platform/firebase/documents/PendingWrite.h"
+
+#include <QMap>
+#include <QObject>
+
+namespace Zintu {
+
+class DatabaseThread;
+class Device;
+class FirebaseSession;
+class FirestoreClient;
+class Turns;
+
+/// Puts every write on disk, and sends them from there one by one, each only under the user who made it.
+class WriteQueue : public QObject {
+public:
+    WriteQueue(const Device& device, const FirebaseSession& session, FirestoreClient& client, Turns& turns,
+               DatabaseThread& database);
+
+    /// Answers as the server does. When that cannot be reached, the write is safe on disk and counts as done.
+    void Add(const PendingWrite& write, Answer<> answer);
+    /// Answers once the server has every write that this user has added so far, or cannot be reached.
+    void WhenSent(Answer<> answer);
+
+private:
+    void Resume();
+    void SendNext();
+    void Send(const PendingWrite& write);
+    void Finish(const PendingWrite& write, const Result<>& outcome);
+    void Stall(const Error& error);
+    void AnswerWriters();
+    void AnswerWaiting(const Result<>& outcome);
+
+    const Device& m_device;
+    const FirebaseSession& m_session;
+    FirestoreClient& m_client;
+    Turns& m_turns;
+    DatabaseThread& m_database;
+    QMap<qint64, Answer<>> m_writers;
+    QList<Answer<>> m_waiting;
+    Backoff m_retries;
+    bool m_isSending = false;
+};
+
+} // namespace Zintu

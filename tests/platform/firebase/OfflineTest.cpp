@@ -1,0 +1,101 @@
+#include "platform/services/Functions.h"
+#include "support/DeviceTest.h"
+#include "support/FirebaseServers.h"
+
+namespace Zintu::Test {
+
+using Code = Error::Code;
+
+class FirebaseOffline : public DeviceTest {
+protected:
+    void Configure(Options& options) override { UseFirebaseProject(options); }
+
+    static DocumentStore& Store() { return *Services::Current().documents; }
+    static Result<MaybeDocument> Get(const QString& path, Source source = Source::ServerOrCache)
+    {
+        return Await<MaybeDocument>([&](auto answer) { Store().Get(path, source, answer); });
+    }
+    static QString Ids(const Query& query)
+    {
+        const auto found =
+            Await<QList<Document>>([&](auto answer) { Store().Run(query, Source::ServerOrCache, answer); });
+        if (!found.Ok())
+            return "unknown";
+        QStringList ids;
+        for (const Document& document : found.Value())
+            ids.append(document.id);
+        return ids.join(' ');
+    }
+    static void Merge(const QString& path, const DocumentMap& fields)
+    {
+        Store().Merge(path, fields, [](const Result<>& written) { ValueOf(written); });
+    }
+
+    FirebaseServers servers;
+};
+
+TEST_F(FirebaseOffline, AnswersWhatWasReadWithThePendingWritesAndNothingElse)
+{
+    const Query rows{"rows", "index"};
+    Put("rows/a", {{"index", 1}});
+    Put("rows/b", {{"index", 2}});
+    Put("rows/gone", {{"index", 3}});
+    Put("others/unread", {});
+    RestartAs("second");
+    Ids(rows);
+    Ids({"empty"});
+    Get("others/missing");
+    RestartAs("first");
+    Remove("rows/gone");
+    RestartAs("second");
+    Ids(rows);
+
+    Restart({"--offline"});
+    Merge("rows/a", {{"index", FieldValue::Increment(5)}});
+    Merge("rows/c", {{"index", 0}});
+    Merge("others/unread", {{"seen", true}});
+
+    EXPECT_EQ(Ids(rows), "c b a");
+    EXPECT_EQ(Read("rows/a")["index"], 6);
+    EXPECT_EQ(Ids({"empty"}), "");
+    EXPECT_FALSE(Exists("empty/a"));
+    EXPECT_FALSE(Exists("others/missing"));
+    EXPECT_EQ(CodeOf(Get("others/unread")), Code::Unavailable);
+    EXPECT_EQ(Ids({"others"}), "unknown");
+    EXPECT_EQ(Ids({"rows"}), "unknown");
+
+    Restart();
+    EXPECT_EQ(ValueOf(Get("rows/a", Source::ServerOnly))->value("index"), 6);
+    RestartAs("first");
+    EXPECT_EQ(Ids(rows), "c b a");
+}
+
+TEST_F(FirebaseOffline, AReadBesideIncrementsCountsEachOnce)
+{
+    Put("things/a", {{"count", 0}});
+    for (int count = 1; count <= 20; ++count) {
+        Merge("things/a", {{"count", FieldValue::Increment(1)}});
+        QCoreApplication::processEvents();
+        Store().Get("things/a", Source::ServerOrCache, [count](const Result<MaybeDocument>& read) {
+            EXPECT_THAT(ValueOf(read)->value("count").toInt(), testing::AllOf(testing::Ge(count), testing::Le(20)));
+        });
+    }
+    Settle();
+    SetOnline(false);
+    EXPECT_EQ(Read("things/a")["count"], 20);
+}
+
+using FirebaseCallable = FirebaseOffline;
+
+TEST_F(FirebaseCallable, RunsAsTheUserWhoIsSignedIn)
+{
+    const QVariantMap data{{"tokens", QVariantList{"a", "b"}}, {"title", "Żółw"}};
+    const auto call = [&](auto answer) { Services::Current().functions->Call("echo", data, answer); };
+    EXPECT_EQ(CodeOf(Await<QVariant>(call)), Code::Denied);
+
+    const AuthUser user = SignUp();
+    Restart();
+    EXPECT_EQ(ValueOf(Await<QVariant>(call)), QVariant(QVariantMap{{"uid", user.uid}, {"data", data}}));
+}
+
+} // namespace Zintu::Test
