@@ -50,14 +50,34 @@ void TestClock::Advance(double seconds)
             m_lastFrame = m_elapsed;
 
         RunDueCalls();
-        if (m_elapsed >= nextFrame) {
-            m_lastFrame = m_elapsed;
-            RunFrame(std::chrono::duration<double>(frameTime).count());
-            if (m_animations.isRunning())
-                m_animations.advance();
-        }
+        if (m_elapsed >= nextFrame)
+            StepFrame();
         Settle();
     } while (m_elapsed < end);
+}
+
+double TestClock::RunUntil(const std::function<bool()>& isDone)
+{
+    const Duration before = m_elapsed;
+    const auto start = std::chrono::steady_clock::now();
+    const auto passed = [start] { return std::chrono::round<Duration>(std::chrono::steady_clock::now() - start); };
+    while (!isDone() && passed() < 1min) {
+        m_elapsed = before + passed();
+        RunDueCalls();
+        if (m_elapsed >= m_lastFrame + frameTime)
+            StepFrame();
+        QCoreApplication::processEvents();
+    }
+    return std::chrono::duration<double>(passed()).count();
+}
+
+void TestClock::StepFrame()
+{
+    ++m_frameCount;
+    m_lastFrame = m_elapsed;
+    RunFrame(std::chrono::duration<double>(frameTime).count());
+    if (m_animations.isRunning())
+        m_animations.advance();
 }
 
 void TestClock::AnimationDriver::start()

@@ -19,6 +19,9 @@ public:
 
     /// Lets time pass, frame by frame while something moves and in one jump while nothing does.
     void Advance(double seconds);
+    /// Lets real time pass, without waiting for answers, until `isDone` or for a minute. Returns the seconds it took.
+    double RunUntil(const std::function<bool()>& isDone);
+    int FrameCount() const { return m_frameCount; }
     /// Whether anything asks for frames.
     bool IsMoving() const { return WantsFrame() || m_animations.isRunning(); }
 
@@ -36,7 +39,9 @@ private:
     };
 
     Duration Elapsed() const override { return m_elapsed; }
+    void StepFrame();
 
+    int m_frameCount = 0;
     Duration m_elapsed{};
     Duration m_lastFrame{};
     AnimationDriver m_animations{*this};

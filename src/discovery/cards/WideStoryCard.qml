@@ -8,13 +8,18 @@ StoryItem {
     id: root
 
     implicitWidth: 720
-    implicitHeight: cover.height + Theme.gap + footer.height
+    implicitHeight: cover.height + footer.height + 2 * Theme.gap
     iconType: StoryItemBase.RECT
 
     Pressable {
         anchors.fill: parent
         text: root.nameText
         onClicked: root.clicked()
+
+        background: Rectangle {
+            radius: cover.radius
+            color: Theme.surface
+        }
 
         StoryCover {
             id: cover
@@ -26,7 +31,7 @@ StoryItem {
     }
     RowLayout {
         id: footer
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap; leftMargin: Theme.radius }
         spacing: Theme.gapSmall
 
         ColumnLayout {

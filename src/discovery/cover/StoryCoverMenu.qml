@@ -147,7 +147,7 @@ StoryCoverMenuBase {
     Item {
         id: topBar
 
-        readonly property real solidity: Math.max(0, Math.min(1, scroller.contentY / summary.y))
+        readonly property real solidity: Math.max(0, Math.min(1, 1 + (scroller.contentY - summary.y) / height))
 
         width: root.width
         height: Theme.barHeight

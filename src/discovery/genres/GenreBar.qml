@@ -7,6 +7,7 @@ CategoryMenu {
     id: root
 
     property alias title: heading.text
+    property bool isOpen: true
 
     implicitHeight: chips.y + chips.height
     isExploreScreen: true
@@ -27,12 +28,14 @@ CategoryMenu {
 
     Caption {
         id: heading
+        visible: root.isOpen
         x: Theme.margin
         y: Theme.gap
         font.weight: Font.DemiBold
     }
     SideScroller {
         id: chips
+        visible: root.isOpen
         y: heading.y + Theme.headingSize
         width: root.width
     }

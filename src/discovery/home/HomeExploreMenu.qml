@@ -123,6 +123,7 @@ HomeExploreMenuBase {
             width: root.width
             height: layout.maxHeight
             visible: root.showsGenres && hasGenres
+            isOpen: genrePanel.height > 0
             title: root.categoryMenuText
             onTogglesChanged: root.OnCategoryFilterApply()
 

@@ -11,6 +11,7 @@ Item {
 
     implicitHeight: Theme.barHeight
 
+    Backdrop { anchors.bottomMargin: -Theme.hairline }
     Wordmark {
         id: mark
         x: Theme.margin

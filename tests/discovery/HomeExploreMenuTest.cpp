@@ -1,0 +1,211 @@
+#include "discovery/DiscoveryTest.h"
+
+#include <QSignalSpy>
+
+namespace Zintu::Test {
+
+namespace {
+
+class HomeTest : public DiscoveryTest {
+protected:
+    void SetUp() override
+    {
+        DiscoveryTest::SetUp();
+        PutStory("a", {{"name", "The ALPS"}, {"categories", QVariantList{"crime"}}});
+        PutStory("b", InGenres({"love", "crime"}));
+        PutStory("c", InGenres({"space"}));
+        PutStory("featured", {}, {2});
+        PutList("Library", {"a", "b", "c"});
+        PutList("Featured", {"a", "featured"});
+        for (const char* genre : {"crime", "love", "space"})
+            Put(QString("story_categories/") + genre, {{"name", QString(genre).toUpper()}, {"index", 1}});
+    }
+
+    QString ShownInLibrary()
+    {
+        phone->Wait(0.5);
+        QString ids;
+        for (const StoryItem* card : std::as_const(phone->Find<HomeExploreMenu>()->storyList->storyItems))
+            ids += card->isVisible() ? card->StoryID.value() : QString();
+        return ids;
+    }
+
+    /// Whether pulling the page down by this much reloads it.
+    bool Pull(qreal distance = 800)
+    {
+        faults.ForgetRequests();
+        phone->Drag({1060, 600}, {1060, 600 + distance});
+        phone->Wait(1);
+        return !faults.Requests(Op::Query, "explore_screen").isEmpty();
+    }
+
+    void Push(const QString& path)
+    {
+        AppState::IsLoggedIn = true;
+        AppState::deepPath = path;
+    }
+};
+
+} // namespace
+
+TEST_F(HomeTest, TheCoverStaysFourSecondsTheFirstTimeAndThenOneAndLeavesAStillScreen)
+{
+    for (const double seconds : {4, 1}) {
+        phone->Open("MenuScene");
+        phone->Wait(seconds - 0.1);
+        EXPECT_TRUE(phone->Shows("%"));
+        phone->Wait(0.2);
+        EXPECT_FALSE(phone->Shows("%"));
+    }
+    phone->Wait(1);
+    EXPECT_FALSE(clock.IsMoving());
+}
+
+TEST_F(HomeTest, GenresAddUpAndASearchReplacesThem)
+{
+    OpenHome();
+    EXPECT_FALSE(phone->Shows("LOVE")) << "The bar is shut at the top of the page.";
+    phone->Drag({1060, 1500}, {1060, 1000});
+    phone->Wait(1);
+
+    phone->Tap("LOVE");
+    EXPECT_EQ(ShownInLibrary(), "b");
+    phone->Tap("SPACE");
+    EXPECT_EQ(ShownInLibrary(), "bc");
+
+    phone->Tap("Search");
+    phone->Type("alp");
+    EXPECT_EQ(ShownInLibrary(), "a");
+    EXPECT_FALSE(phone->Labelled("LOVE")->property("checked").toBool());
+    phone->Type("x");
+    EXPECT_TRUE(phone->Shows("No stories found"));
+
+    phone->Tap("Settings");
+    phone->Tap("Home");
+    EXPECT_EQ(ShownInLibrary(), "abc");
+    EXPECT_EQ(phone->Labelled("Search")->property("text"), "");
+}
+
+TEST_F(HomeTest, SectionsThatAreSwitchedOffMakeRoom)
+{
+    Put("explore_screen/Featured", {{"active", false}, {"stories", QVariantList{"featured"}}});
+    Put("explore_screen/Genres", {{"name", "Moods"}});
+    Put("story_categories/space", {{"name", "SPACE"}, {"index", 1}, {"active_in_home", false}});
+    OpenHome();
+    EXPECT_FALSE(phone->Shows("featured") || phone->Shows("SPACE"));
+    EXPECT_TRUE(phone->Shows("Moods"));
+    phone->Tap("CRIME");
+    EXPECT_EQ(ShownInLibrary(), "ab");
+
+    Put("explore_screen/Genres", {{"active", false}});
+    OpenHome();
+    EXPECT_FALSE(phone->Shows("CRIME"));
+}
+
+TEST_F(HomeTest, TheFrontCoverFollowsTheStripUntilTheUserChooses)
+{
+    PutProgress("featured/s1/e1", 0.5);
+    const HomeExploreMenu* home = OpenHome();
+    const auto front = [&] {
+        phone->Wait(1);
+        return home->featuredStoriesCoverListViewer->property("frontStoryID").toString();
+    };
+    EXPECT_EQ(front(), "featured");
+
+    const StoryItem* poster = home->featuredStoriesListViewer->storyItems[1];
+    phone->TapAt(poster->mapToItem(&Stage::Current(), {50, 50}));
+    EXPECT_EQ(front(), "a");
+    EXPECT_TRUE(Pull());
+    EXPECT_EQ(front(), "a");
+}
+
+TEST_F(HomeTest, TheReadingListShowsFromTwoStoriesOn)
+{
+    Put(Me() + "/stories/a", {{"time", clock.Now()}});
+    EXPECT_FALSE(OpenHome()->mystoryListViewer->isVisible());
+
+    Put(Me() + "/stories/c", {{"time", clock.Now()}});
+    const StoryListViewer* list = OpenHome()->mystoryListViewer;
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->ToStoryIDArray(), QStringList({"c", "a"}));
+    EXPECT_EQ(list->parentItem()->height(), 2225);
+    EXPECT_TRUE(Exists("stories/c/subscribers/" + Config::UserID));
+}
+
+TEST_F(HomeTest, APullReloadsThenPausesAndWorksAgainAfterAFailure)
+{
+    OpenHome();
+    EXPECT_FALSE(Pull(150));
+
+    faults.Fail(Op::Reads);
+    EXPECT_TRUE(Pull());
+    EXPECT_EQ(Alerts(), connectionError);
+    phone->Tap("OK");
+    EXPECT_FALSE(phone->Shows("Loading"));
+    EXPECT_EQ(ShownInLibrary(), "abc");
+
+    faults.Clear();
+    PutList("Library", {"c"});
+    EXPECT_TRUE(Pull());
+    EXPECT_FALSE(phone->Shows("Loading"));
+    EXPECT_FALSE(Pull());
+    EXPECT_EQ(ShownInLibrary(), "c");
+    phone->Wait(1);
+    EXPECT_TRUE(Pull());
+}
+
+TEST_F(HomeTest, AFirstLoadThatFailsCanBeTriedAgain)
+{
+    faults.Fail(Op::Query);
+    OpenHome();
+    faults.Clear();
+    phone->Tap("Try again");
+    EXPECT_EQ(ShownInLibrary(), "abc");
+}
+
+TEST_F(HomeTest, APushPathToReviewsOpensThemOnceAndOnlyForAnAccount)
+{
+    AppState::deepPath = "StoryReviews/featured";
+    OpenHome();
+    EXPECT_FALSE(StoryCoverMenu::Current()->isVisible());
+
+    Push("StoryReviews/featured");
+    OpenHome();
+    EXPECT_EQ(StoryCoverMenu::Current()->ID, "featured");
+    EXPECT_EQ(StoryCoverMenu::Current()->tabesBar->selectedIndex, 1);
+
+    OpenHome();
+    EXPECT_FALSE(StoryCoverMenu::Current()->isVisible());
+}
+
+TEST_F(HomeTest, APushPathToAFeedAsksForItsOwnersProfile)
+{
+    for (const QString& owner : {Config::UserID, QString("ann")}) {
+        Push("ActivityFeed/" + owner);
+        phone->Open("MenuScene");
+        const QSignalSpy own(phone->Find<HomeExploreMenu>(), &HomeExploreMenu::ownFeedRequested);
+        const QSignalSpy other(phone->Find<HomeExploreMenu>(), &HomeExploreMenu::feedRequested);
+        phone->Wait(4.1);
+        EXPECT_EQ(own.size(), owner != "ann");
+        EXPECT_EQ(other.value(0), owner == "ann" ? QVariantList{"ann"} : QVariantList());
+    }
+}
+
+TEST_F(HomeTest, APushPathToABlockIsLeftForTheReaderAndNotRoutedAgain)
+{
+    Push("BlockReviews/a/s1/e1");
+    OpenHome();
+    EXPECT_EQ(ReaderPosition(), "MenuScene");
+
+    Push("BlockReviews/a/s1/e1/b7");
+    phone->Open("MenuScene");
+    phone->Wait(1);
+    EXPECT_EQ(ReaderPosition(), "a/s1/e1 0 0");
+    EXPECT_EQ(AppState::deepPath, "BlockReviews/a/s1/e1/b7");
+
+    OpenHome();
+    EXPECT_EQ(ReaderPosition(), "MenuScene");
+    EXPECT_EQ(AppState::deepPath, "");
+}
+
+} // namespace Zintu::Test

@@ -1,0 +1,160 @@
+#include "discovery/DiscoveryTest.h"
+
+#include <QSignalSpy>
+
+namespace Zintu::Test {
+
+namespace {
+
+class StoryCoverMenuTest : public DiscoveryTest {
+protected:
+    void SetUp() override
+    {
+        DiscoveryTest::SetUp();
+        Put(Me());
+        Put("users/ann", {{"first_name", "Ann"}, {"last_name", "Lee"}});
+        PutStory("a", {{"creator", "ann"}, {"views", 12345}, {"likes", 999}}, {2, 1});
+        PutStory("b", {{"creator", "gone"}, {"isEreader", true}});
+        phone->Show("AppScene { StoryCoverMenu {} }");
+        page = StoryCoverMenu::Current();
+    }
+
+    void Open(const QString& story)
+    {
+        DocumentMap data = Read("stories/" + story);
+        data.insert("id", story);
+        page->SetData(data, 0);
+        phone->Wait(0);
+    }
+
+    StoryCoverMenu* page = nullptr;
+};
+
+} // namespace
+
+TEST_F(StoryCoverMenuTest, ShowsTheStoryAndOpensAnEpisodeOfAnotherSeasonWhereItWasLeft)
+{
+    PutProgress("a/s2/e1", 0.3, 25);
+    Open("a");
+    EXPECT_THAT(phone->Labels(),
+                testing::IsSupersetOf({"12,345 views", "Ann Lee", "Episodes (3)", "2. a 1.2", "Start"}));
+
+    const QSignalSpy profiles(page, SIGNAL(profileRequested(QString)));
+    phone->Tap("Ann Lee");
+    EXPECT_EQ(profiles.value(0), QVariantList{"ann"});
+
+    phone->Tap("Season 1");
+    phone->Wait(0.5);
+    EXPECT_THAT(phone->Labels(), testing::IsSupersetOf({"2 Episodes", "1 Episode"}));
+    phone->Tap("Season 2");
+    EXPECT_FALSE(phone->Shows("a 1.2"));
+    phone->Tap("1. a 2.1");
+    EXPECT_EQ(ReaderPosition(), "a/s2/e1 25 0.3");
+    EXPECT_EQ(AppState::currentEpisodeName, "a 2.1");
+}
+
+TEST_F(StoryCoverMenuTest, KeepsNothingOfTheStoryBefore)
+{
+    for (const bool answersAreLate : {false, true}) {
+        if (answersAreLate) {
+            faults.Hold(Op::Reads, "stories/a*");
+            faults.Hold(Op::Reads, "users/ann");
+        }
+        Open("a");
+        Open("b");
+        faults.Release();
+
+        EXPECT_TRUE(phone->Shows("1. b 1.1") && phone->Shows("Episode (1)"));
+        for (const char* stale : {"a 1.1", "Ann", "12,345", "Read reviews", "Write a review"})
+            EXPECT_FALSE(phone->Shows(stale)) << stale;
+    }
+}
+
+TEST_F(StoryCoverMenuTest, ASeasonChosenBeforeItsEpisodesArriveStillGetsThem)
+{
+    faults.Hold(Op::Query, "stories/a/seasons/s2/episodes");
+    Open("a");
+    phone->Tap("Season 1");
+    phone->Wait(0.5);
+    phone->Tap("Season 2");
+    faults.Release();
+    EXPECT_TRUE(phone->Shows("1. a 2.1"));
+
+    faults.Fail(Op::Query);
+    Open("a");
+    EXPECT_TRUE(phone->Shows("Check internet connection"));
+}
+
+TEST_F(StoryCoverMenuTest, AChangeOfLikeIsWrittenExactlyOnce)
+{
+    const auto likes = [this] { return Read("stories/a")["likes"].toInt(); };
+    Open("a");
+    phone->Tap("Like");
+    EXPECT_TRUE(phone->Shows("1,000 likes"));
+    phone->Tap("Like");
+    phone->Tap("Back");
+    EXPECT_THAT(faults.Targets(Op::Writes), testing::IsEmpty());
+
+    Open("a");
+    phone->Tap("Like");
+    page->Close();
+    page->setVisible(true);
+    page->Close();
+    EXPECT_EQ(likes(), 1000);
+
+    Open("a");
+    EXPECT_TRUE(page->isLiked);
+    phone->Tap("Like");
+    Open("b");
+    phone->Tap("Back");
+    EXPECT_EQ(likes(), 999);
+    EXPECT_FALSE(Read("stories/b").contains("likes"));
+
+    Open("a");
+    phone->Tap("Like");
+    phone->Show("Item {}");
+    EXPECT_EQ(likes(), 1000) << "Leaving the scene writes it too.";
+}
+
+TEST_F(StoryCoverMenuTest, FollowingWaitsForItsAnswerAndAFailurePutsTheLabelBack)
+{
+    const QSignalSpy changes(page, &StoryCoverMenu::followChanged);
+    Open("a");
+    faults.Hold(Op::Writes);
+    phone->Tap("Follow");
+    phone->Tap("wait");
+    faults.Release();
+    EXPECT_EQ(faults.Requests(Op::Writes).size(), 1);
+    EXPECT_EQ(Read(Me())["following_stories"], QVariantList{"a"});
+
+    faults.Fail(Op::Writes);
+    phone->Tap("Unfollow");
+    EXPECT_EQ(page->followButtonText.value(), "Unfollow");
+    EXPECT_EQ(Alerts().size(), 1);
+    EXPECT_EQ(changes.size(), 1);
+}
+
+TEST_F(StoryCoverMenuTest, OfflineOnlyTheReadersCopyOpens)
+{
+    SetOnline(false);
+    Open("a");
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_EQ(Alerts(), QStringList{"No internet connection: Please check your internet connection and try again"});
+
+    page->isReadscreen = true;
+    Open("a");
+    EXPECT_TRUE(page->isVisible());
+}
+
+TEST_F(StoryCoverMenuTest, TheReviewsTabFillsThePageBelowItsBar)
+{
+    Open("a");
+    phone->Tap("Reviews");
+    phone->Wait(1);
+    const QQuickItem* panel = page->tabesBar->containers[1];
+    const QRectF place = panel->mapRectToItem(page, panel->boundingRect());
+    EXPECT_NEAR(place.top(), 300, 1);
+    EXPECT_NEAR(place.bottom(), page->height(), 1);
+}
+
+} // namespace Zintu::Test
