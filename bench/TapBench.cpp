@@ -2,8 +2,9 @@
 #include "support/ChatTest.h"
 #include "support/Pictures.h"
 
-#include <QElapsedTimer>
 #include <QTest>
+
+#include <ctime>
 
 namespace Zintu::Test {
 
@@ -13,6 +14,14 @@ constexpr int earlyBlock = 20;
 constexpr int lateBlock = 2000;
 constexpr int neighbours = 15; // On each side of those two, so that one slow tap decides nothing.
 constexpr int blockCount = 2040;
+
+/// The processor time of this thread, which other programs on the machine do not add to.
+double ThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 double Percentile(QList<double> values, double share)
 {
@@ -71,17 +80,15 @@ private:
     double TimeTap()
     {
         QQuickWindow& window = phone->Window();
-        QElapsedTimer timer;
-        double milliseconds = std::numeric_limits<double>::infinity();
+        double end = std::numeric_limits<double>::infinity();
         const QObject listener;
-        QObject::connect(&window, &QQuickWindow::afterSynchronizing, &listener,
-                         [&] { milliseconds = double(timer.nsecsElapsed()) / 1e6; });
+        QObject::connect(&window, &QQuickWindow::afterSynchronizing, &listener, [&] { end = ThreadMilliseconds(); });
 
-        timer.start();
+        const double start = ThreadMilliseconds();
         QTest::mouseClick(&window, Qt::LeftButton, {}, {window.width() / 2, window.height() - 20});
         QEvent frame(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(&window, &frame);
-        return milliseconds;
+        return end - start;
     }
 };
 
