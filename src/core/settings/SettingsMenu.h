@@ -34,9 +34,7 @@ signals:
 protected:
     void OnCreate() override;
     void OnEnable() override { UpdateSettings(); }
-
-private:
-    void UpdateSettings();
+    virtual void UpdateSettings();
 };
 
 } // namespace Zintu

@@ -21,6 +21,13 @@ QtObject {
     readonly property color textInactive: Qt.rgba(0.5, 0.5, 0.5, 1) // A tab that is not selected.
     readonly property color textOnAccent: "#170A00"
 
+    // The readers, which have a light theme too.
+    readonly property color paper: "#F4F0E8"
+    readonly property color ink: "#1B1A1F"
+    readonly property color narration: "#D9141419"
+    readonly property color narrationLight: "#F2FCFAF5"
+    readonly property color track: "#66909098" // Shows on a picture of any colour.
+
     readonly property string fontFamily: "Inter"
     readonly property string bookFamily: "Charis SIL"
     readonly property string iconFamily: "Material Icons"
@@ -42,11 +49,13 @@ QtObject {
     readonly property int radiusSmall: 20
     readonly property int radius: 32
     readonly property int radiusLarge: 56
+    readonly property int bubbleRadius: 48
     readonly property int hairline: 3
 
     readonly property int touchTarget: 120
     readonly property int controlHeight: 132
     readonly property int barHeight: 168
+    readonly property int avatarSize: 108
 
     readonly property real disabledOpacity: 0.4
     readonly property real pressedScale: 0.97

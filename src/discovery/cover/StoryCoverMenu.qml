@@ -166,10 +166,11 @@ StoryCoverMenuBase {
             id: backButton
             x: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
-            text: root.isReadscreen ? "Close" : "Back"
-            iconName: root.isReadscreen ? "close" : "arrow_back"
+            visible: !root.isReadscreen // The reader's own bar closes it there.
+            text: "Back"
+            iconName: "arrow_back"
             fill: Theme.glass
-            onClicked: root.isReadscreen ? root.Close() : root.Back()
+            onClicked: root.Back()
         }
         Heading {
             anchors { left: backButton.right; right: shareButton.left; margins: Theme.gapSmall; verticalCenter: parent.verticalCenter }

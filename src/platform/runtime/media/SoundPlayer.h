@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/runtime/media/MediaPlayer.h"
+
+namespace Zintu {
+
+/// Plays a sound file.
+class SoundPlayer final : public MediaPlayer {
+public:
+    SoundPlayer() : MediaPlayer(false) {}
+};
+
+} // namespace Zintu

@@ -1,0 +1,33 @@
+import QtQuick
+import Zintu.Core
+import Zintu.Reader
+
+EpisodeLoadingScreenBase {
+    id: root
+
+    anchors.fill: parent
+
+    ProgressCover {
+        visible: root.failureText === ""
+        text: root.progressText
+        value: root.progressImage
+    }
+    Backdrop {
+        visible: root.failureText !== ""
+
+        EmptyState {
+            anchors.centerIn: parent
+            width: parent.width
+            iconName: "error_outline"
+            title: root.failureText
+        }
+    }
+    Button {
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.verticalCenter; topMargin: 4 * Theme.sectionGap }
+        width: 440
+        visible: root.offersBack
+        kind: Button.Secondary
+        text: "Back"
+        onClicked: root.back()
+    }
+}

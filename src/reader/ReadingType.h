@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/runtime/SceneComponent.h"
+#include "reader/EpisodeLoadingScreen.h"
+#include "reader/chat/ReadingScreen.h"
+
+namespace Zintu {
+
+/// The entry of the reading scene: it reads the story, and starts the reader for that kind of story.
+class ReadingType : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    WIRED(Zintu::ReadingScreen, readingScreen)
+    WIRED(Zintu::EpisodeLoadingScreen, loadingScreen)
+
+public:
+    /// Leaves from the loading cover, through the reader if one has started.
+    Q_INVOKABLE void Back();
+
+signals:
+    void ebookOpened(const QVariantMap& storyData);
+
+protected:
+    void OnCreate() override { loadingScreen->setVisible(true); }
+    void OnStart() override;
+
+private:
+    void Open(const MaybeDocument& story);
+};
+
+} // namespace Zintu

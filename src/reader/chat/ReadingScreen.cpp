@@ -1,0 +1,48 @@
+#include "reader/chat/ReadingScreen.h"
+
+#include "platform/runtime/Stage.h"
+#include "reader/Leaving.h"
+
+namespace Zintu {
+
+ReadingScreen* ReadingScreen::Instance()
+{
+    return Stage::Current().Find<ReadingScreen>();
+}
+
+void ReadingScreen::SaveProgress(const Notice& onSaved)
+{
+    m_countAtLastSave = c;
+    const double fraction = c > 0 ? double(c) / scriptReader->BlockCount() : 0;
+    // An episode that opened on its last block can be finished without passing the opening point.
+    if (c > m_blockIndex || m_hasEnded)
+        m_saver->Save(c - 1, fraction, onSaved);
+    else
+        Notify(onSaved);
+    ReportReading(fraction, Clock::Current().Seconds() - m_openedAt);
+}
+
+void ReadingScreen::Back()
+{
+    Halt();
+    LeaveForMenu([this](const Notice& onSaved) { SaveProgress(onSaved); });
+}
+
+void ReadingScreen::OnDisable()
+{
+    // The window is closing, or something other than the reader has changed the scene.
+    if (c != m_countAtLastSave)
+        SaveProgress();
+}
+
+/// Ends the loading, the stepping and the playing, wherever they have got to.
+void ReadingScreen::Halt()
+{
+    m_loader.reset();
+    DropAnswers();
+    StopRoutines();
+    inputHandler->setVisible(false);
+    media->Stop();
+}
+
+} // namespace Zintu

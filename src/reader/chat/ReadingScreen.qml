@@ -1,0 +1,110 @@
+import QtQuick
+import Zintu.Core
+import Zintu.Discovery
+import Zintu.Reader
+
+ReadingScreenBase {
+    id: root
+
+    readonly property alias storyCoverMenu: about
+
+    signal blockLongPressed(BlockViewerBase view)
+
+    anchors.fill: parent
+    visible: false
+    scriptReader: script
+    parentContainer: column
+    media: blockMedia
+    textSceneHandler: textScene
+    inputHandler: input
+    storyItem: card
+
+    BlockMedia {
+        id: blockMedia
+        sceneImageViewer: background
+        inlineImageViewer: inline
+        fullScreenImageViewer: fullScreen
+        blockAudio: sounds
+        sceneAudio: music
+        onDurationKnown: seconds => input.OnAfterAudioClip(seconds)
+
+        AudioPlayer { id: sounds }
+        AudioPlayer { id: music; isSceneAudio: true }
+    }
+
+    // What has a theme is hidden behind the settings, and so takes up the new theme when they close.
+    Rectangle {
+        id: page
+        anchors.fill: parent
+        visible: !settingsPanel.visible
+
+        ThemeMode { darkMode: Theme.background; lightMode: Theme.paper }
+    }
+    SceneAspectRatio { id: background }
+    InlineAspectRatio {
+        id: inline
+        y: textScene.visible ? textScene.height : 0
+    }
+    Item {
+        anchors.fill: parent
+        visible: page.visible
+
+        TextSceneHandler { id: textScene; title: root.episodeNameText }
+    }
+    TapZones { input: input }
+
+    // The conversation scrolls away under the inline picture, but the newest bubble is never cut.
+    Item {
+        id: conversation
+        y: Math.max(0, Math.min(inline.y + inline.height, column.footLine - column.newestHeight))
+        width: root.width
+        height: root.height - y
+        visible: page.visible && fullScreen.opacity < 1
+        clip: y > 0
+
+        BlockColumn {
+            id: column
+            y: -conversation.y
+            width: root.width
+            height: root.height
+            footLine: height - 3 * Theme.sectionGap
+            leftBlockPrefab: SpeechBlock { bubbleColor: Theme.outline }
+            centerBlockPrefab: NarrationBlock {}
+            rightBlockPrefab: SpeechBlock { isRight: true; bubbleColor: Theme.accent }
+            onTapped: position => input.OnTapWithPosition(position)
+            onLongPressed: view => root.blockLongPressed(view)
+        }
+    }
+    Shade {
+        id: topblur
+        width: parent.width
+        height: 2 * Theme.barHeight
+        visible: conversation.visible && conversation.y === 0 && !textScene.visible
+        rotation: 180
+        tint: Qt.alpha(page.color, 0.7)
+    }
+    SceneAspectRatio { id: fullScreen }
+    ScriptReader { id: script }
+
+    InputHandler {
+        id: input
+        storyName: root.storyNameText
+        episodeName: root.episodeNameText
+        progress: root.progressImages
+        settings: settingsPanel
+        storyItem: card
+        storyCoverMenu: about
+        onNextRequested: root.MoveNext(true)
+        onPreviousRequested: root.MoveBack()
+        onLeaveRequested: root.Back()
+
+        StoryItemBase { id: card; visible: false }
+        StoryCoverMenu { id: about; isReadscreen: true; clip: true }
+        ReadingSettings {
+            id: settingsPanel
+            screenBrightness: brightness
+            onTextSizeChanged: column.UpdateFont()
+        }
+    }
+    ScreenBrightness { id: brightness }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import Zintu.Core
+import Zintu.Reader
+
+// What the three block views share: growing in from nothing, and taking a tap on the bubble.
+BlockViewerBase {
+    id: root
+
+    required property BubbleResizer bubbleResizer
+    property real grown: isRevealed ? 1 : 0
+
+    visible: false
+    implicitHeight: hasBubble ? bubbleResizer.y + bubbleResizer.height : 0
+    height: implicitHeight * grown
+    opacity: grown
+
+    Behavior on grown {
+        enabled: root.tweens
+        Ease {}
+    }
+
+    MouseArea {
+        anchors.fill: root.bubbleResizer
+        enabled: root.hasBubble
+        onPressed: root.OnPress()
+        onReleased: root.OnRelease()
+        onCanceled: root.OnCancel()
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import Zintu.Reader
+
+// What a tap beside the bubbles does: back at the top, the heads-up panel in the middle, on at the bottom.
+Column {
+    id: zones
+
+    required property InputHandlerBase input
+
+    component Zone: MouseArea {
+        id: zone
+        width: parent.width
+        Accessible.role: Accessible.Button
+        Accessible.onPressAction: zone.clicked(null)
+    }
+
+    anchors.fill: parent
+    visible: input.visible
+
+    Zone {
+        height: zones.height / 2 - zones.input.centreReach
+        Accessible.name: "Previous"
+        onClicked: zones.input.OnTapTop()
+    }
+    Zone {
+        height: 2 * zones.input.centreReach
+        Accessible.name: "Menu"
+        onClicked: zones.input.OnTapCenter()
+    }
+    Zone {
+        height: zones.height / 2 - zones.input.centreReach
+        Accessible.name: "Next"
+        onClicked: zones.input.OnTapBottom()
+    }
+}

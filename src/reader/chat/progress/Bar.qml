@@ -1,0 +1,20 @@
+import QtQuick
+import Zintu.Core
+import Zintu.Reader
+
+BarBase {
+    id: root
+
+    height: 16
+    pin: BarPin {}
+
+    ProgressBar {
+        anchors.centerIn: parent
+        width: Math.max(root.width - Theme.gapSmall, root.width * 0.7)
+        height: 10
+        color: Theme.track
+        value: root.filledImage
+
+        Behavior on value { Ease {} }
+    }
+}
