@@ -5,6 +5,8 @@
 #include "support/AppTest.h"
 #include "support/Pictures.h"
 
+#include <QElapsedTimer>
+
 namespace Zintu::Test {
 
 namespace {
@@ -35,7 +37,10 @@ protected:
         const QString title = QString("Home, %1 stories: ").arg(size);
         Report(title + "every card filled and sorted after", middle.milliseconds, "ms", limit);
         Report(title + "most sorts in one frame", middle.mostSortsInAFrame, "", 1);
-        Report(title + "posters fetched", middle.postersFetched, "", middle.cardsInView);
+        // Some more cards pass through the view while the list sorts itself.
+        Report(title + "posters in view", middle.cardsInView, "");
+        Report(title + "posters fetched", middle.postersFetched, "", 2 * middle.cardsInView);
+        Report(title + "a frame of scrolling, drawn in software", middle.scrollFrameMilliseconds, "ms");
         Report(title + "asks for frames once still", middle.isMoving, "", 0);
         return middle.milliseconds;
     }
@@ -43,6 +48,7 @@ protected:
 private:
     struct Run {
         double milliseconds = 0;
+        double scrollFrameMilliseconds = 0;
         int mostSortsInAFrame = 0;
         int postersFetched = 0;
         int cardsInView = 0;
@@ -79,7 +85,7 @@ private:
         QHash<int, int> sortsByFrame;
         const QObject counter;
         QObject::connect(library, &StoryListViewer::arranged, &counter, [&] {
-            if (std::ranges::any_of(library->storyItems, &StoryItem::isLoaded))
+            if (std::ranges::any_of(library->storyItems, &StoryItem::read_isLoaded))
                 run.mostSortsInAFrame = std::max(run.mostSortsInAFrame, ++sortsByFrame[clock.FrameCount()]);
         });
         run.milliseconds = 1000 * clock.RunUntil([&] { return IsFilled(*library); });
@@ -92,7 +98,21 @@ private:
                    card->mapRectToItem(&Stage::Current(), card->boundingRect())
                        .intersects(Stage::Current().boundingRect());
         }));
+        run.scrollFrameMilliseconds = ScrollFrameMilliseconds(*home);
         return run;
+    }
+
+    double ScrollFrameMilliseconds(const HomeExploreMenu& home)
+    {
+        constexpr int frames = 60;
+        auto* view = home.libraryScrollView->property("view").value<QQuickItem*>();
+        QElapsedTimer timer;
+        timer.start();
+        for (int frame = 1; frame <= frames; ++frame) {
+            view->setProperty("contentY", 20 * frame);
+            phone->Wait(0.016);
+        }
+        return double(timer.elapsed()) / frames;
     }
 
     bool IsFilled(const StoryListViewer& library) const

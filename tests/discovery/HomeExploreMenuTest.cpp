@@ -117,6 +117,12 @@ TEST_F(HomeTest, TheFrontCoverFollowsTheStripUntilTheUserChooses)
     EXPECT_EQ(front(), "a");
     EXPECT_TRUE(Pull());
     EXPECT_EQ(front(), "a");
+
+    phone->Drag({800, 600}, {300, 600});
+    EXPECT_EQ(front(), "featured");
+    phone->TapAt({500, 600});
+    phone->Tap("Back");
+    EXPECT_EQ(front(), "featured");
 }
 
 TEST_F(HomeTest, TheReadingListShowsFromTwoStoriesOn)

@@ -31,6 +31,7 @@ public:
     SHOWN(QString, totalEpisodesText)
     SHOWN(QString, notificationText) // The unread badge, hidden while empty.
     SHOWN(qreal, progressImage)
+    SHOWN(bool, isLoaded)
     SHOWN(bool, isVisiblToPlayer)
 
 public:
@@ -57,7 +58,6 @@ public:
     MaybeDocument storyData;
     QStringList storyCategories;
     StoryProgress storyProgress; ///< With the resume point.
-    bool isLoaded = false;
     int weight = 0;
     qint64 updatedDate = 0;
     int siblingIndex = 0;

@@ -9,9 +9,10 @@ StoryItemBase {
     signal clicked
     signal continueClicked
 
+    // Only once the story has arrived does the card have its place in a sorted list.
     InsideRectEvent {
         anchors.fill: parent
-        visible: !root.isVisiblToPlayer
+        visible: root.isLoaded && !root.isVisiblToPlayer
         delayTime: 0.05
         onInsideAction: root.OnVisibleToPlayer()
     }

@@ -24,7 +24,7 @@ StoryCoverMenuBase {
     episodeListViewer: episodes
     creatorPanel: summary.creatorPanel
     descriptionText: summary.description
-    onOpened: { toTabs.stop(); scroller.cancelFlick(); scroller.contentY = 0 }
+    onOpened: { root.forceActiveFocus(); toTabs.stop(); scroller.cancelFlick(); scroller.contentY = 0 }
     onTabsWanted: toTabs.restart()
 
     Backdrop {}

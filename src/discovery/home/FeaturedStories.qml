@@ -11,6 +11,8 @@ Item {
 
     signal featureRequested(string storyID)
 
+    onFeatureRequested: stack.stackLayout.ResetLayout()
+
     StoryShelf {
         id: shelf
         anchors { top: stack.bottom; topMargin: Theme.margin }
@@ -23,7 +25,7 @@ Item {
 
             width: 208
             height: width * 3 / 2 + Theme.gap
-            onFeatureRequested: storyID => { featured.featureRequested(storyID); stack.stackLayout.ResetLayout() }
+            onFeatureRequested: storyID => featured.featureRequested(storyID)
 
             Pressable {
                 anchors.fill: parent
@@ -51,5 +53,7 @@ Item {
         id: stack
         y: Theme.gap
         width: featured.width
+        // Opening a story reorders the strip, and its cover should still be in front on the way back.
+        onPicked: storyID => featured.featureRequested(storyID)
     }
 }

@@ -9,12 +9,14 @@ StoryListViewer {
     property string frontStoryID
     readonly property alias stackLayout: stack
 
+    signal picked(string storyID)
+
     implicitHeight: swiper.y + swiper.height
     parentContent: stack
     storyItemPrefab: StackedStoryCard {
         id: card
         width: stack.width
-        onClicked: card.OnSelectStory()
+        onClicked: { root.picked(card.StoryID); card.OnSelectStory() }
         onContinueClicked: card.OnContinue()
         onIsInFrontChanged: if (isInFront) root.frontStoryID = card.StoryID
     }
