@@ -1,5 +1,6 @@
 #include "reader/ReadingType.h"
 
+#include "community/users/UserState.h"
 #include "config/AppState.h"
 #include "config/Config.h"
 #include "config/Fields.h"
@@ -10,6 +11,12 @@
 namespace Zintu {
 
 void ReadingType::OnStart()
+{
+    // A link leads here past the menu, and the age gate must know the user all the same.
+    UserState::Restore(Tie([this] { ReadStory(); }));
+}
+
+void ReadingType::ReadStory()
 {
     FirestoreManager::GetDocument(Paths::Story(AppState::currentStoryID),
                                   Tie([this](const MaybeDocument& story) { Open(story); }),

@@ -25,6 +25,7 @@ protected:
     void OnStart() override;
 
 private:
+    void ReadStory();
     void Open(const MaybeDocument& story);
 };
 
