@@ -67,6 +67,7 @@ HomeExploreMenuBase {
                 height: 725
                 visible: root.showsMyStories
                 titleText: "My stories"
+                orderByUpdateDate: false
                 storyItemPrefab: WideStoryCard {
                     id: card
                     onClicked: card.OnSelectStory()

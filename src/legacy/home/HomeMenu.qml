@@ -14,6 +14,7 @@ HomeMenuBase {
         width: root.width
         isPersonalized: true
         isReversedList: true // The last card lies on top.
+        orderByUpdateDate: false
     }
     onRebuilt: page.contentY = 0
 
