@@ -31,6 +31,7 @@ Window {
         pixelsPerUnit: scale * Screen.devicePixelRatio
         sceneFolder: "qrc:/qml/Zintu/App/"
 
+        CanvasSize { anchors.fill: parent }
         SystemDialogs {
             anchors.fill: parent
             z: 1

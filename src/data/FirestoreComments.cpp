@@ -5,6 +5,7 @@
 #include "data/Paths.h"
 #include "data/Requests.h"
 #include "platform/runtime/Clock.h"
+#include "platform/services/Paths.h"
 
 #include <QDebug>
 
@@ -24,7 +25,7 @@ QStringList OtherAuthors(const DocumentList& comments, const QString& commenterI
     QStringList authors;
     for (const DocumentMap& comment : comments) {
         const QString author = Fields::TextOrEmpty(comment, Config::UserID_Ref);
-        if (Paths::IsId(author) && author != commenterId && !authors.contains(author))
+        if (IsValidId(author) && author != commenterId && !authors.contains(author))
             authors.append(author);
     }
     return authors;

@@ -5,6 +5,7 @@
 #include "data/Requests.h"
 #include "platform/runtime/Background.h"
 #include "platform/runtime/Clock.h"
+#include "platform/services/Paths.h"
 
 namespace Zintu {
 
@@ -15,7 +16,7 @@ namespace {
 /// Changes my `following` and then, if that worked, the other user's `followers`.
 void ChangeFollow(const QString& other, QVariant (*change)(const QVariantList&), Outcome callback)
 {
-    if (!Paths::IsId(other))
+    if (!IsValidId(other))
         return Later([callback] { Notify(callback, false); });
 
     const QString me = Config::UserID;

@@ -4,6 +4,7 @@
 #include "data/FirestoreManager.h"
 #include "data/Paths.h"
 #include "data/Requests.h"
+#include "platform/services/Paths.h"
 
 namespace Zintu {
 
@@ -40,7 +41,7 @@ void FirestoreManager::CopyUserReactions(const QString& fromUserID, const QStrin
     const auto handOver = [=](const QList<Document>& list) {
         for (const Document& record : list) {
             const QString reaction = Fields::TextOrEmpty(record.fields, Config::Reaction);
-            if (!Paths::IsDocument(reaction))
+            if (!IsDocumentPath(reaction))
                 continue;
             // The record is the only way to find the reaction again, so it goes last.
             UpdateReactionUserID(toUserID, reaction, [=, end = batch.Step()](bool succeeded) {

@@ -1,43 +1,18 @@
 #include "data/Paths.h"
 
 #include "config/Config.h"
-
-#include <algorithm>
+#include "platform/services/Paths.h"
 
 namespace Zintu::Paths {
 
-namespace {
-
-bool HasSoundSegments(const QString& path)
-{
-    return std::ranges::all_of(path.split('/'), IsId);
-}
-
-} // namespace
-
 QString Child(const QString& collection, const QString& id)
 {
-    return collection + '/' + (IsId(id) ? id : QString());
+    return collection + '/' + (IsValidId(id) ? id : QString());
 }
 
 QString Below(const QString& document, const QString& name)
 {
     return Child(document, name);
-}
-
-bool IsId(const QString& id)
-{
-    return !id.isEmpty() && id != u"." && id != u".." && !id.contains('/');
-}
-
-bool IsDocument(const QString& path)
-{
-    return path.count('/') % 2 == 1 && HasSoundSegments(path);
-}
-
-bool IsCollection(const QString& path)
-{
-    return path.count('/') % 2 == 0 && HasSoundSegments(path);
 }
 
 QString Category(const QString& categoryID)

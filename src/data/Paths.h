@@ -11,10 +11,6 @@ QString Child(const QString& collection, const QString& id);
 /// The collection `name` below a document.
 QString Below(const QString& document, const QString& name);
 
-bool IsId(const QString& id);
-bool IsDocument(const QString& path);
-bool IsCollection(const QString& path);
-
 QString Category(const QString& categoryID);
 QString Story(const QString& storyID);
 QString Season(const QString& storyID, const QString& seasonID);

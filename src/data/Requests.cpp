@@ -1,8 +1,8 @@
 #include "data/Requests.h"
 
 #include "config/Config.h"
-#include "data/Paths.h"
 #include "platform/runtime/Background.h"
+#include "platform/services/Paths.h"
 #include "platform/services/Services.h"
 
 #include <QDebug>
@@ -30,7 +30,7 @@ using Writer = void (DocumentStore::*)(const QString&, const DocumentMap&, Answe
 
 void Write(Writer writer, const QString& path, const DocumentMap& fields, Answer<> answer)
 {
-    Request(path, Paths::IsDocument(path), std::move(answer),
+    Request(path, IsDocumentPath(path), std::move(answer),
             [&](DocumentStore& store, Answer<> done) { (store.*writer)(path, fields, std::move(done)); });
 }
 
@@ -49,19 +49,19 @@ bool AddId(DocumentMap& fields, const QString& id)
 
 void Get(const QString& path, Source source, Answer<MaybeDocument> answer)
 {
-    Request(path, Paths::IsDocument(path), std::move(answer),
+    Request(path, IsDocumentPath(path), std::move(answer),
             [&](DocumentStore& store, auto done) { store.Get(path, source, std::move(done)); });
 }
 
 void Run(const Query& query, Source source, Answer<QList<Document>> answer)
 {
-    Request(query.collection, Paths::IsCollection(query.collection), std::move(answer),
+    Request(query.collection, IsCollectionPath(query.collection), std::move(answer),
             [&](DocumentStore& store, auto done) { store.Run(query, source, std::move(done)); });
 }
 
 void Add(const QString& collection, const DocumentMap& fields, Answer<QString> answer)
 {
-    Request(collection, Paths::IsCollection(collection), std::move(answer),
+    Request(collection, IsCollectionPath(collection), std::move(answer),
             [&](DocumentStore& store, auto done) { store.Add(collection, fields, std::move(done)); });
 }
 
@@ -82,7 +82,7 @@ void Merge(const QString& path, const DocumentMap& fields, Answer<> answer)
 
 void Delete(const QString& path, Answer<> answer)
 {
-    Request(path, Paths::IsDocument(path), std::move(answer),
+    Request(path, IsDocumentPath(path), std::move(answer),
             [&](DocumentStore& store, auto done) { store.Delete(path, std::move(done)); });
 }
 

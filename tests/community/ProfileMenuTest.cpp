@@ -64,6 +64,8 @@ TEST_F(ProfileMenuTest, APushMessageOpensAFeedHoweverLateTheOwnersDocumentIs)
 
 TEST_F(ProfileMenuTest, AGuestFindsTheAccountScreenAndNothingToDelete)
 {
+    phone->Open("LoginScene"); // As at launch, the one time that it sends a returning guest on.
+    phone->Wait(1);
     OpenProfile();
     EXPECT_FALSE(phone->Shows("Delete Account"));
     phone->Tap("Log in");

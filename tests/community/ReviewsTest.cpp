@@ -68,6 +68,8 @@ TEST_F(ReviewsTest, ThePagesActionsReturnOnlyAMomentAfterTheWritingEnds)
 
 TEST_F(ReviewsTest, AGuestCanGoToTheAccountScreenFromEitherCover)
 {
+    phone->Open("LoginScene"); // As at launch, the one time that it sends a returning guest on.
+    phone->Wait(1);
     for (const bool isReadscreen : {true, false}) {
         Open(isReadscreen);
         phone->Tap("Reply");

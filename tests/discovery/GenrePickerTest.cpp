@@ -77,9 +77,11 @@ TEST_F(GenrePickerTest, APickThatLeadsNowhereEndsWithAnAlertAndAUsablePicker)
     faults.Fail(Op::Query, "story_categories/unreachable/stories");
     OpenPicker();
 
-    for (const char* genre : {"empty", "broken", "unreachable"}) {
+    const QStringList missing{"Failed: Missing episode data"};
+    for (const auto& [genre, alerts] :
+         {std::pair{"empty", missing}, {"broken", connectionError}, {"unreachable", connectionError}}) {
         phone->Tap(genre);
-        EXPECT_EQ(Alerts(), connectionError) << genre;
+        EXPECT_EQ(Alerts(), alerts) << genre;
         phone->Tap("OK");
         dialogsShown.clear();
     }

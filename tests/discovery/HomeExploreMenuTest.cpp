@@ -125,8 +125,10 @@ TEST_F(HomeTest, TheFrontCoverFollowsTheStripUntilTheUserChooses)
     EXPECT_EQ(front(), "featured");
 }
 
-TEST_F(HomeTest, TheReadingListShowsFromTwoStoriesOn)
+TEST_F(HomeTest, TheReadingListShowsFromTwoStoriesOnWithTheLastReadFirst)
 {
+    PutStory("a", {{"updatedAt", 2}});
+    PutStory("c", {{"updatedAt", 1}});
     Put(Me() + "/stories/a", {{"time", clock.Now()}});
     EXPECT_FALSE(OpenHome()->mystoryListViewer->isVisible());
 

@@ -51,9 +51,10 @@ TEST_F(StoryLinkTest, ComingBackFromTheReaderOpensNothing)
 TEST_F(StoryLinkTest, ALinkToNoReadableEpisodeEndsWithAnAlertAndNoCover)
 {
     faults.Fail(Op::Query, "users/*/seasons/s1/episodes");
-    for (const char* story : {"missing", "", "a"}) {
+    const QStringList missing{"Failed: Missing episode data"};
+    for (const auto& [story, alerts] : {std::pair{"missing", missing}, {"", missing}, {"a", connectionError}}) {
         OpenByLink(story);
-        EXPECT_EQ(Alerts(), connectionError) << story;
+        EXPECT_EQ(Alerts(), alerts) << story;
         EXPECT_EQ(ReaderPosition(), "MenuScene");
         EXPECT_FALSE(phone->Shows("Loading"));
         phone->Tap("OK");

@@ -3,6 +3,7 @@
 #include "config/Config.h"
 #include "config/Fields.h"
 #include "data/Paths.h"
+#include "platform/services/Paths.h"
 
 namespace Zintu::UserDocument {
 
@@ -25,7 +26,7 @@ QStringList Ids(const MaybeDocument& user, const QString& field)
 
 QString FilePath(const QString& userID, const QString& fileName)
 {
-    return Paths::IsId(userID) && Paths::IsId(fileName) ? Paths::OfUser(userID, fileName) : QString();
+    return IsValidId(userID) && IsValidId(fileName) ? Paths::OfUser(userID, fileName) : QString();
 }
 
 QString PicturePath(const MaybeDocument& user, const QString& field)

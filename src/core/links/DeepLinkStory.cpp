@@ -3,6 +3,7 @@
 #include "config/Config.h"
 #include "core/loading/SceneLoadingMenu.h"
 #include "core/manager/AppManager.h"
+#include "platform/services/Paths.h"
 #include "platform/services/Services.h"
 
 namespace Zintu {
@@ -17,6 +18,7 @@ DeepLinkStory* DeepLinkStory::Current()
 void DeepLinkStory::LoadData(const QString& story, const QString& season, const QString& episode)
 {
     DropAnswers();
+    qInfo("OnDataLoaded");
     StoryProgress atItsStart;
     atItsStart.resumePoint = {season, episode};
     OnDataLoaded(story, atItsStart);
@@ -69,7 +71,11 @@ void DeepLinkStory::OnDataLoaded(const QString& storyID, const StoryProgress& fo
     if (found.anyFailed || storyID.isEmpty() || point.firstUnreadSeasonID.isEmpty() || !point.IsSet()) {
         if (loadingScreen)
             loadingScreen->setVisible(false);
-        Alert("Error", "Check internet connection");
+        // A read for an id that can name no story fails too, whatever the connection.
+        if (IsValidId(storyID) && (found.anyFailed || !IsOnline()))
+            Alert("Error", "Check internet connection");
+        else
+            Alert("Failed", "Missing episode data");
         emit failed();
         return;
     }
@@ -77,7 +83,9 @@ void DeepLinkStory::OnDataLoaded(const QString& storyID, const StoryProgress& fo
     found.HandOff(storyID);
     AppState::currentStoryName.clear();
     AppState::currentEpisodeName.clear();
-    if (!isHomeScreen && !isReadingScreen)
+    if (isHomeScreen || isReadingScreen)
+        qInfo("OnDataLoaded isHomeScreen");
+    else
         emit leavingLoginScene();
     SceneLoadingMenu::Current()->LoadScene(Config::Reading_Scene);
 }

@@ -1,10 +1,10 @@
 #include "core/storage/Mirror.h"
 
-#include "data/Paths.h"
 #include "platform/runtime/Background.h"
 #include "platform/runtime/Preferences.h"
 #include "platform/services/Bucket.h"
 #include "platform/services/Device.h"
+#include "platform/services/Paths.h"
 #include "platform/services/Services.h"
 
 #include <QFile>
@@ -41,7 +41,7 @@ QString Clean(QString path)
 bool IsInside(const QString& path)
 {
     // Some systems take a backslash for a separator too.
-    return std::ranges::all_of(QString(path).replace('\\', '/').split('/'), Paths::IsId);
+    return IsFilePath(QString(path).replace('\\', '/'));
 }
 
 QString LocalPath(const QString& path)

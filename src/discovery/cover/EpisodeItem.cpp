@@ -21,7 +21,7 @@ void EpisodeItem::SetData(const QString& storyID, const QString& seasonID, const
 
     episodeName = Fields::TextOrEmpty(data, Config::Name);
     const auto index = Fields::Text(data, Config::Index);
-    nameText = index ? *index + ". " + episodeName : episodeName;
+    nameText = index && data.contains(Config::Name) ? *index + ". " + episodeName : episodeName;
     fallbackThumbnail = Paths::Story(storyID) + '/' + Config::Cover;
     thumbnail = Paths::Episode(storyID, seasonID, m_episodeID) + '/' + Config::Icon;
 

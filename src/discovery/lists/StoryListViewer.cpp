@@ -53,7 +53,7 @@ void StoryListViewer::AddCard(const QString& storyID)
     connect(card, &StoryItem::withheld, this, [=, this] { RemoveCard(card); });
     connect(card, &StoryItem::loaded, this, [=, this] {
         ApplyFilter(card);
-        m_isDateSortDue |= card->updatedDate != 0;
+        m_isDateSortDue |= orderByUpdateDate && card->updatedDate != 0;
         RequestSort();
     });
     connect(card, &StoryItem::fillChanged, this, &StoryListViewer::RequestSort);

@@ -14,6 +14,7 @@ class StoryListViewer : public SceneComponent {
     SHOWN(QString, titleText) // Rich text.
     SHOWN(bool, isPersonalized)
     SHOWN(bool, isReversedList)
+    SHOWN(bool, orderByUpdateDate, true) // Off for a list whose given order says something.
     SHOWN(int, count)
     SHOWN(int, shownCount) // Of the cards that pass the filter.
     WIRED(QQuickItem, parentContent)
