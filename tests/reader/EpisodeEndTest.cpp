@@ -89,7 +89,8 @@ TEST_F(EpisodeEnd, ACommentIsAReviewAndComesBackWhenItFails)
     faults.Fail(Op::Add).Times(1);
     TapAndWait("Send");
     SystemDialogs().Dismiss();
-    EXPECT_THAT(Alerts(), ElementsAre("Failed: Your comment has some bad words", HasSubstr("could not be posted")));
+    EXPECT_THAT(Alerts(), ElementsAre("Failed: Your comment has some bad words",
+                                      "Failed: Your comment could not be posted. Please try again."));
     EXPECT_THAT(List(story + "/reviews"), IsEmpty());
 
     TapAndWait("Send");

@@ -84,7 +84,8 @@ void EpisodeEndScreen::LoadLike()
 
 void EpisodeEndScreen::OnEnable()
 {
-    // The episode's name is not always known before its document has been read.
+    // A link or a card opens the episode without knowing these names.
+    m_episode.StoryName = readingScreen->storyNameText;
     episodeNameText = m_episode.EpisodeName = readingScreen->EpisodeName;
 
     VibrationHandler::Instance()->Stop();

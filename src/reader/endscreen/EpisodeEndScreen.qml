@@ -34,7 +34,7 @@ EpisodeEndScreenBase {
             width: root.width
             height: content.y + icon.height + 3 * Theme.sectionGap
         }
-        Shade { anchors { fill: cover; bottomMargin: -Theme.hairline } }
+        Shade { anchors { fill: cover; topMargin: content.y / 2; bottomMargin: -Theme.hairline } }
         ColumnLayout {
             id: content
             x: Theme.margin

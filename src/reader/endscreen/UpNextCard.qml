@@ -22,12 +22,13 @@ EpisodeItemBase {
             source: root.thumbnail
             fallbackSource: root.fallbackThumbnail
         }
-        Shade {
-            anchors { fill: parent; topMargin: parent.height / 4 }
-            radius: Theme.radius
-            tint: Qt.alpha(Theme.surface, 0.95)
+        Rectangle {
+            anchors { fill: caption; margins: -Theme.gap }
+            radius: Theme.radiusSmall
+            color: Theme.narration
         }
         RowLayout {
+            id: caption
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gapLarge }
             spacing: Theme.gap
 

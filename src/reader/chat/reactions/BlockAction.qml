@@ -16,6 +16,7 @@ Pressable {
     RichText {
         id: label
         x: Theme.gapLarge
+        width: glyph.x - x
         anchors.verticalCenter: parent.verticalCenter
         Accessible.ignored: true
     }

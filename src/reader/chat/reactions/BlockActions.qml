@@ -61,7 +61,7 @@ BlockActionsBase {
                 width: parent.width
 
                 BlockAction { markup: root.commentsCountText; iconName: "chat_bubble_outline"; onClicked: root.OnCommentPress() }
-                Divider { width: parent.width }
+                Divider { width: parent.width; color: Theme.outline }
                 BlockAction { markup: "Share"; iconName: "share"; onClicked: root.Share() }
             }
         }
