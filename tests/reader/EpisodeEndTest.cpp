@@ -159,8 +159,7 @@ TEST_F(EpisodeEnd, TheAboutPagesReviewsLeadAGuestToTheLogin)
     phone->TapAt({10, Stage::Current().height() / 2});
     phone->Wait(0.25);
     TapAndWait("About");
-    TapAndWait("Reviews");
-    TapAndWait("Write a comment");
+    TapAndWait("Write a review");
     TapAndWait("Login");
     EXPECT_EQ(phone->SceneName(), "LoginScene");
 }
