@@ -13,7 +13,6 @@ AppScene {
     ReadingScreen {
         id: chat
         episodeLoadingScreen: cover
-        onEpisodeEnded: chat.Back()
     }
 
     EpisodeLoadingScreen {
