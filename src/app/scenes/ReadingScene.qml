@@ -7,6 +7,7 @@ AppScene {
     ReadingType {
         id: entry
         readingScreen: chat
+        ebook: book
         loadingScreen: cover
     }
 
@@ -14,6 +15,11 @@ AppScene {
         id: chat
         episodeLoadingScreen: cover
         onEpisodeEnded: chat.Back()
+    }
+
+    EbookReader {
+        id: book
+        loadingScreen: cover
     }
 
     EpisodeLoadingScreen {
