@@ -17,7 +17,7 @@ protected:
     }
 
     void LetTheScreenRest() { phone->Wait(0.5); }
-    void LetTheMenuLoad() { phone->Wait(3); }
+    void LetTheMenuLoad() { phone->Wait(4); }
 
     void Post(const QString& text)
     {
@@ -25,16 +25,16 @@ protected:
         Walk({"Send"});
     }
 
-    /// Every row has a "Reply": this taps the one under a comment.
-    void TapReplyUnder(const QString& text)
+    /// Every row has the same controls: this taps one under a certain comment.
+    void TapUnder(const QString& text, const QString& label)
     {
         const QQuickItem* comment = phone->Labelled(text);
         ASSERT_TRUE(comment);
         const auto parts = FindAll<QQuickItem>(comment->parentItem());
-        const auto reply =
-            std::ranges::find_if(parts, [](const QQuickItem* part) { return part->property("text") == "Reply"; });
-        ASSERT_NE(reply, parts.end());
-        phone->TapAt((*reply)->mapToItem(&Stage::Current(), (*reply)->boundingRect().center()));
+        const auto control = std::ranges::find_if(
+            parts, [&](const QQuickItem* part) { return part->property("text").toString().endsWith(label); });
+        ASSERT_NE(control, parts.end());
+        phone->TapAt((*control)->mapToItem(&Stage::Current(), (*control)->boundingRect().center()));
     }
 
     void StartOn(const QString& device)
@@ -57,11 +57,11 @@ TEST_F(AccountJourney, AReplyOpensTheReviewsOnTheOtherDeviceOnce)
     LogIn("creator@zintu.example");
     LetTheMenuLoad();
     Walk({"Skerrow Light", "Reviews ("});
-    TapReplyUnder("Who lit the lamp?");
+    TapUnder("Who lit the lamp?", "Reply");
     Post("Read on.");
 
     StartOn("second");
-    ASSERT_TRUE(phone->Shows("Who lit the lamp?"));
+    TapUnder("Who lit the lamp?", "View Replies");
     EXPECT_TRUE(phone->Shows("Read on."));
 
     StartOn("second");
@@ -95,7 +95,7 @@ TEST_F(AccountJourney, FromSigningUpToDeletingTheAccount)
     LetTheMenuLoad();
     Walk({"Profile", "People"});
     EXPECT_TRUE(phone->Shows("Counts many things."));
-    Walk({"Isla Marrin", "Activity"});
+    Walk({"Following (1)", "Isla Marrin", "Activity"});
     EXPECT_TRUE(phone->Shows("Unfollow"));
     EXPECT_TRUE(phone->Shows("More goats, please."));
 

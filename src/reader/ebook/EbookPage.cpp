@@ -8,6 +8,8 @@
 
 #include <QScopedValueRollback>
 
+#include <cmath>
+
 namespace Zintu {
 
 void EbookPage::Build(const QList<EbookParagraph>& paragraphs)
@@ -83,7 +85,8 @@ qreal EbookPage::Offset() const
 void EbookPage::SetOffset(qreal offset)
 {
     const QScopedValueRollback placing(m_isPlacing, true);
-    scrollRect->setProperty("contentY", offset);
+    // The view would round it later, which would pass for the reader's scrolling.
+    scrollRect->setProperty("contentY", std::round(offset));
 }
 
 } // namespace Zintu

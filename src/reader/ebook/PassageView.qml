@@ -40,6 +40,7 @@ PassageViewBase {
         markup: root.marker
         color: Theme.accent
         font: words.font
+        wrapMode: Text.NoWrap
         lineHeightMode: words.lineHeightMode
         lineHeight: words.lineHeight
     }

@@ -54,6 +54,7 @@ Ebook_EpisodeEndBase {
                     visible: root.isLikeKnown
                     text: root.likeCountText
                     color: Theme.textSecondary
+                    wrapMode: Text.NoWrap
                 }
                 IconButton {
                     visible: root.isLikeKnown
