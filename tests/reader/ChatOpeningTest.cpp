@@ -77,13 +77,11 @@ TEST_F(ChatOpening, ACommentLinkAlwaysPositionsAndIsFollowedOnce)
     AppState::deepPath = "BlockReviews/tale/s/e/b4";
     faults.Hold(Op::Get, episode);
     Open();
-    QStringList opened;
-    QObject::connect(&Reader(), &ReadingScreen::blockCommentsRequested,
-                     [&](BlockViewer* view) { opened.append(view->block->blockID); });
     faults.Release();
     phone->Wait(0.1);
     EXPECT_EQ(Reader().c, 5);
-    EXPECT_THAT(opened, ElementsAre("b4"));
+    EXPECT_EQ(Reader().blockActions->blockId.value(), "b4");
+    EXPECT_TRUE(phone->Shows("No comments yet"));
 
     Open();
     EXPECT_EQ(Reader().c, 1);

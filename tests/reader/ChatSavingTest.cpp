@@ -95,17 +95,15 @@ TEST_F(ChatSaving, LeavingWaitsForTheSaveOnlyWhileOnline)
 TEST_F(ChatSaving, AutoPlaySavesTheFinishedEpisodeBeforeTheNextOpens)
 {
     AppState::SetAutoPlayNextEpisode(true);
+    Put(story + "/seasons/s/episodes/f", {{"name", "The Second"}, {"index", 2}});
     Open(18);
-    Reader().hasNextEpisode = true;
-    QStringList signalled;
-    QObject::connect(&Reader(), &ReadingScreen::nextEpisodeDue, [&] { signalled.append("next"); });
-    QObject::connect(&Reader(), &ReadingScreen::episodeEnded, [&] { signalled.append("end"); });
 
     faults.Hold(Op::Writes, Mine(episode));
     Next(3);
-    EXPECT_THAT(signalled, IsEmpty());
+    EXPECT_EQ(AppState::currentEpisodeID, "e");
+    EXPECT_FALSE(phone->Shows("Episode complete"));
     faults.Release();
-    EXPECT_THAT(signalled, ElementsAre("next"));
+    EXPECT_EQ(AppState::currentEpisodeID, "f");
     ExpectSaved(19, 1);
     EXPECT_THAT(List(episode + "/scenes/c0/blocks/b19/taps"), SizeIs(1));
 }

@@ -14,7 +14,6 @@ AppScene {
     ReadingScreen {
         id: chat
         episodeLoadingScreen: cover
-        onEpisodeEnded: chat.Back()
     }
 
     EbookReader {

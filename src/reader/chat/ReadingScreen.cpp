@@ -1,5 +1,6 @@
 #include "reader/chat/ReadingScreen.h"
 
+#include "config/AppState.h"
 #include "platform/runtime/Stage.h"
 #include "reader/Leaving.h"
 
@@ -8,6 +9,23 @@ namespace Zintu {
 ReadingScreen* ReadingScreen::Instance()
 {
     return Stage::Current().Find<ReadingScreen>();
+}
+
+void ReadingScreen::ShowBlockActions(BlockViewer* view)
+{
+    ReclaimPosition();
+    blockActions->Show(view, view->mapToItem(this, {}), view->side);
+}
+
+void ReadingScreen::ReclaimPosition()
+{
+    AppState::currentStoryID = StoryID;
+    AppState::currentSeasonID = SeasonID;
+    AppState::currentEpisodeID = EpisodeID;
+    AppState::currentStoryName = storyNameText;
+    AppState::currentEpisodeName = EpisodeName;
+    AppState::blockIndex = m_blockIndex;
+    AppState::progress = m_progressAtOpening;
 }
 
 void ReadingScreen::SaveProgress(const Notice& onSaved)
@@ -38,6 +56,7 @@ void ReadingScreen::OnDisable()
 /// Ends the loading, the stepping and the playing, wherever they have got to.
 void ReadingScreen::Halt()
 {
+    ReclaimPosition();
     m_loader.reset();
     DropAnswers();
     StopRoutines();

@@ -7,6 +7,7 @@
 #include "reader/chat/blocks/TextSceneHandler.h"
 #include "reader/chat/input/InputHandler.h"
 #include "reader/chat/media/BlockMedia.h"
+#include "reader/chat/reactions/BlockActions.h"
 #include "reader/chat/script/EpisodeLoader.h"
 
 namespace Zintu {
@@ -24,6 +25,7 @@ class ReadingScreen : public SceneComponent, public OpenEpisode {
     WIRED(Zintu::BlockMedia, media)
     WIRED(Zintu::TextSceneHandler, textSceneHandler)
     WIRED(Zintu::InputHandler, inputHandler)
+    WIRED(Zintu::BlockActions, blockActions)
     WIRED(Zintu::StoryItem, storyItem) // Never shown: it opens the about page.
     WIRED(Zintu::EpisodeLoadingScreen, episodeLoadingScreen)
 
@@ -36,6 +38,10 @@ public:
 
     Q_INVOKABLE void MoveNext(bool InputFromUser);
     Q_INVOKABLE void MoveBack();
+
+    Q_INVOKABLE void ShowBlockActions(Zintu::BlockViewer* view);
+    /// Points the app's reading position at this episode again: a card on the about page may have moved it.
+    Q_INVOKABLE void ReclaimPosition();
 
     /// Saves what was read past the opening point, and reports the reading in any case.
     void SaveProgress(const Notice& onSaved = {});
@@ -50,8 +56,6 @@ public:
 signals:
     /// `AwakeNow` has taken over the reading position.
     void opened();
-    /// The episode was opened by a link to this block's comments, and shows the block now.
-    void blockCommentsRequested(Zintu::BlockViewer* view);
     /// The reader has stepped past the last block. Nothing is saved yet.
     void episodeEnded();
     /// In place of `episodeEnded` when the next episode plays automatically, once this one is saved.
@@ -83,6 +87,7 @@ private:
     bool m_hasEnded = false;
     int m_blockIndex = 0; ///< The opening point.
     int m_countAtLastSave = 0;
+    double m_progressAtOpening = 0;
     double m_openedAt = 0; ///< On the clock.
 };
 

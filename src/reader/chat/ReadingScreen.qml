@@ -1,14 +1,11 @@
 import QtQuick
+import Zintu.Community
 import Zintu.Core
 import Zintu.Discovery
 import Zintu.Reader
 
 ReadingScreenBase {
     id: root
-
-    readonly property alias storyCoverMenu: about
-
-    signal blockLongPressed(BlockViewerBase view)
 
     anchors.fill: parent
     visible: false
@@ -17,7 +14,12 @@ ReadingScreenBase {
     media: blockMedia
     textSceneHandler: textScene
     inputHandler: input
+    blockActions: actions
     storyItem: card
+    hasNextEpisode: endPanel.hasNextEpisode
+    onOpened: endPanel.SetData()
+    onEpisodeEnded: endPanel.visible = true
+    onNextEpisodeDue: endPanel.nextEpisode.OnSelectFromeEndScreen()
 
     BlockMedia {
         id: blockMedia
@@ -72,14 +74,14 @@ ReadingScreenBase {
             centerBlockPrefab: NarrationBlock {}
             rightBlockPrefab: SpeechBlock { isRight: true; bubbleColor: Theme.accent }
             onTapped: position => input.OnTapWithPosition(position)
-            onLongPressed: view => root.blockLongPressed(view)
+            onLongPressed: view => root.ShowBlockActions(view)
         }
     }
     Shade {
         id: topblur
         width: parent.width
         height: 2 * Theme.barHeight
-        visible: conversation.visible && conversation.y === 0 && !textScene.visible
+        visible: conversation.visible && conversation.y === 0 && !textScene.visible && !endPanel.visible
         rotation: 180
         tint: Qt.alpha(page.color, 0.7)
     }
@@ -93,18 +95,27 @@ ReadingScreenBase {
         progress: root.progressImages
         settings: settingsPanel
         storyItem: card
-        storyCoverMenu: about
+        storyCoverMenu: about.cover
+        blockActions: actions
+        onAboutOpening: root.ReclaimPosition()
         onNextRequested: root.MoveNext(true)
         onPreviousRequested: root.MoveBack()
         onLeaveRequested: root.Back()
 
         StoryItemBase { id: card; visible: false }
-        StoryCoverMenu { id: about; isReadscreen: true; clip: true }
+        StoryPages {
+            id: about
+            isReadscreen: true
+            clip: true
+            cover.onClosed: about.otherProfile.visible = false
+        }
         ReadingSettings {
             id: settingsPanel
             screenBrightness: brightness
             onTextSizeChanged: column.UpdateFont()
         }
     }
+    BlockActions { id: actions; column: column; icons: script.reactions }
+    EpisodeEndScreen { id: endPanel; readingScreen: root }
     ScreenBrightness { id: brightness }
 }

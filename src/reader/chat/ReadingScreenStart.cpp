@@ -32,7 +32,8 @@ void ReadingScreen::AwakeNow()
     m_blockIndex = AppState::blockIndex;
     m_linkedBlockID = TakeLinkedBlock(*this);
     m_openedAt = Clock::Current().Seconds();
-    m_saver.emplace(StoryID, SeasonID, EpisodeID, AppState::progress);
+    m_progressAtOpening = AppState::progress;
+    m_saver.emplace(StoryID, SeasonID, EpisodeID, m_progressAtOpening);
 
     ReportOpening(m_blockIndex > 1);
     emit opened();
@@ -113,8 +114,10 @@ Routine ReadingScreen::MoveToCurrentPosition(int count, bool isShowBlockComments
     episodeLoadingScreen->setVisible(false);
     inputHandler->setVisible(true);
     MoveNext(count == 1);
-    if (isShowBlockComments)
-        emit blockCommentsRequested(&parentContainer->View(last));
+    if (isShowBlockComments) {
+        ShowBlockActions(&parentContainer->View(last));
+        blockActions->OnCommentPress();
+    }
 }
 
 } // namespace Zintu

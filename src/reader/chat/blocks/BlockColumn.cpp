@@ -44,14 +44,32 @@ void BlockColumn::UpdateFont()
         view->UpdateFont(footLine);
 }
 
-BlockViewer* BlockColumn::AddNewBlock(int i)
+BlockViewer* BlockColumn::NewCopy(const BlockViewer& view, QQuickItem* parent) const
 {
-    Block& block = m_script->blocksList.at(i);
+    BlockViewer* copy = NewView(*view.block, parent);
+    copy->isCopy = true;
+    copy->isRevealed = true;
+    if (view.avatarImage) {
+        copy->avatarImage->setVisible(view.HasAvatar());
+        copy->avatarImage->Mirror(*view.avatarImage);
+    }
+    copy->setVisible(true);
+    return copy;
+}
+
+BlockViewer* BlockColumn::NewView(Block& block, QQuickItem* parent) const
+{
     QQmlComponent* const prefabs[] = {leftBlockPrefab, centerBlockPrefab, rightBlockPrefab};
-    auto* view = Instantiate<BlockViewer>(prefabs[block.side], this);
+    auto* view = Instantiate<BlockViewer>(prefabs[block.side], parent);
     view->setWidth(width());
     view->SetData(block, m_episode, m_script->cast.ColorOf(block.character));
     view->UpdateFont(footLine);
+    return view;
+}
+
+BlockViewer* BlockColumn::AddNewBlock(int i)
+{
+    BlockViewer* view = NewView(m_script->blocksList.at(i), this);
     view->Preload();
     Follow(i, *view, false);
 

@@ -30,6 +30,8 @@ public:
     void ShowBlock(int j, bool tween);
     /// The view of block `i`, made now if it has none. It may be given up at any later step.
     BlockViewer& View(int i);
+    /// A second view of the same block, to be looked at only. It belongs to `parent`.
+    BlockViewer* NewCopy(const BlockViewer& view, QQuickItem* parent) const;
     Q_INVOKABLE void UpdateFont();
 
     std::map<int, BlockViewer*> blocksList; ///< By the position of their blocks in the episode.
@@ -43,6 +45,7 @@ protected:
     void updatePolish() override { Arrange(); }
 
 private:
+    BlockViewer* NewView(Block& block, QQuickItem* parent) const;
     BlockViewer* AddNewBlock(int i);
     void Follow(int i, BlockViewer& view, bool tween) const;
     void Arrange();

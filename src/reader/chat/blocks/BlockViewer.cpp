@@ -5,6 +5,7 @@
 #include "core/storage/StorageManager.h"
 #include "data/FirestoreManager.h"
 #include "data/Paths.h"
+#include "reader/chat/script/ScriptReader.h"
 
 namespace Zintu {
 
@@ -39,6 +40,7 @@ void BlockViewer::SetData(Block& blockdata, const OpenEpisode& episode, const QC
 {
     block = &blockdata;
     m_episode = episode;
+    connect(block->script, &ScriptReader::pinsChanged, this, &BlockViewer::OnPinsChanged);
     fontSize = AppState::FontSize();
     character = block->character;
     side = block->side;
@@ -75,11 +77,15 @@ void BlockViewer::LoadAvatar()
 {
     if (!avatarImage)
         return;
-    const bool hasFile = !block->avatar.isEmpty();
-    const bool isUnknown = hasFile && block->character == unknownSpeaker;
-    avatarImage->setVisible(hasBubble && !isUnknown && !isInTextScene);
-    if (hasFile && !isUnknown)
+    avatarImage->setVisible(HasAvatar());
+    if (!block->avatar.isEmpty() && block->character != unknownSpeaker)
         avatarImage->LoadAvatar(block->character, block->avatar, m_episode.AvatarsFolder());
+}
+
+bool BlockViewer::HasAvatar() const
+{
+    const bool isUnknown = !block->avatar.isEmpty() && block->character == unknownSpeaker;
+    return hasBubble && !isUnknown && !isInTextScene;
 }
 
 bool BlockViewer::isAllLoaded() const

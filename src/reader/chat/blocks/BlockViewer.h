@@ -21,6 +21,10 @@ class BlockViewer : public SceneComponent {
     SHOWN(bool, showsName)
     SHOWN(bool, isInTextScene)
     SHOWN(bool, isRevealed)
+    SHOWN(bool, isCopy) // It takes no taps, and has no pin.
+    SHOWN(bool, hasPin)
+    SHOWN(bool, isPinUp) // The pin has had its cue to grow.
+    SHOWN(QString, pinIcon)
     SHOWN(bool, tweens)                     // It grows and shrinks when `isRevealed` changes.
     WIRED(Zintu::AvatarViewer, avatarImage) // Narration has none.
 
@@ -31,12 +35,19 @@ public:
     void UpdateFont(qreal room);
     void Preload();
     bool isAllLoaded() const;
+    bool HasAvatar() const;
 
     void EnabledByUser(bool enabledByUser);
     /// Records how long the reader stayed on a block that they revealed themselves.
     void SendTapEvent() const;
     /// Of the block's document, with a trailing "/".
     QString GetBlockPath() const;
+
+    void SendReactionEvent(const QString& reaction);
+    void UpdateReactionEvent(const QString& reaction, const QString& reactionID);
+    void DeleteReactionEvent(const DocumentMap& reaction);
+    /// Shows the block's pin, if it has one, after `time` seconds.
+    void UpdateReactionPin(double time);
 
     Q_INVOKABLE void OnPress();
     Q_INVOKABLE void OnRelease();
@@ -57,8 +68,14 @@ signals:
     void tapped(qreal position);
     void longPressed();
 
+protected:
+    void OnEnable() override;
+
 private:
     void LoadAvatar();
+    QString PinnedReaction() const;
+    void OnPinsChanged();
+    void ShowPin() { isPinUp = true; }
 
     OpenEpisode m_episode;
 };

@@ -21,9 +21,17 @@ BlockViewerBase {
 
     MouseArea {
         anchors.fill: root.bubbleResizer
-        enabled: root.hasBubble
+        enabled: root.hasBubble && !root.isCopy
         onPressed: root.OnPress()
         onReleased: root.OnRelease()
         onCanceled: root.OnCancel()
+    }
+    // Made only where there is one, so that the many bubbles without stay cheap.
+    Loader {
+        x: root.bubbleResizer.x + (root.side === 2 ? 0 : root.bubbleResizer.width) - width / 2
+        y: root.implicitHeight - height * 0.9
+        z: 1
+        active: root.hasPin && root.hasBubble
+        sourceComponent: BubblePin { icon: root.pinIcon; isUp: root.isPinUp }
     }
 }

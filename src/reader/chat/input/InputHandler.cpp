@@ -76,6 +76,7 @@ void InputHandler::CanceInvokeNextBlock()
 
 void InputHandler::About()
 {
+    emit aboutOpening();
     storyItem->ShowStoryCover();
     CloseSettings();
 }

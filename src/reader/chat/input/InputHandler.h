@@ -39,6 +39,8 @@ signals:
     void nextRequested();
     void previousRequested();
     void leaveRequested();
+    /// The about page is going to open.
+    void aboutOpening();
 
 protected:
     void OnCreate() override;

@@ -8,8 +8,9 @@ BarPinBase {
     x: share * parent.width
     y: parent.height
 
-    Label {
+    Emoji {
         anchors.centerIn: parent
+        font.pixelSize: Theme.captionSize
         rotation: -90 // Upright, though the bar is not.
         text: root.icon
     }

@@ -10,6 +10,7 @@ namespace Zintu {
 
 class Bar;
 class BarPin;
+class ScriptReader;
 
 /// One step of a chat episode: a message, a line of narration or a full-screen picture, with its media.
 struct Block {
@@ -24,8 +25,19 @@ struct Block {
     /// It carries on a run of one speaker's messages on its screen.
     bool ContinuesRun() const { return !isFirstBlockOfScreen && HasSameSpeakerAsPrevious(); }
 
-    bool HasAdminReaction() const;
-    bool HasUserReaction() const;
+    // The reaction that one kind of user gave most often, and of equals the greatest name. Empty when there is none.
+    QString AdminOrCreatorBestReaction() const;
+    QString GetUserBestReaction() const;
+    /// The administrators' and creators' choice, or else the users'.
+    QString GetOneReaction() const;
+    bool HasAdminReaction() const { return !AdminOrCreatorBestReaction().isEmpty(); }
+    bool HasUserReaction() const { return !GetUserBestReaction().isEmpty(); }
+    MaybeDocument GetMyReaction(const QString& id) const;
+
+    // These change the list and the pins, and store nothing.
+    void AddNewReaction(const DocumentMap& reaction);
+    void UpdateReaction(const DocumentMap& reaction);
+    void RemoveReaction(const DocumentMap& reaction);
 
     int index = 0; ///< Inside its scene.
     int sibilingCount = 0;
@@ -45,6 +57,7 @@ struct Block {
     QString sceneID;
     QString blockID;
     QString HapticPattern;
+    ScriptReader* script = nullptr;
     Bar* progressBar = nullptr;
     BarPin* progressBarPin = nullptr;
     DocumentList reactionsList;

@@ -18,6 +18,7 @@ EpisodeLoader::EpisodeLoader(OpenEpisode episode, ScriptReader& reader, Notice o
     : m_episode(std::move(episode)), m_reader(reader), m_onLoaded(std::move(onLoaded)),
       m_onFailure(std::move(onFailure))
 {
+    m_reader.episode = m_episode;
 }
 
 void EpisodeLoader::LoadScenes()

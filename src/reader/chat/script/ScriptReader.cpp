@@ -18,7 +18,7 @@ void ScriptReader::ReadBlocks(const QList<SceneDocuments>& sceneList, const Noti
 {
     blocksList = ParseScenes(sceneList, cast);
     initProgressBar();
-    onLoaded();
+    LoadReactions(onLoaded);
 }
 
 void ScriptReader::ReadScript(const QString& script, const Notice& onLoaded)
@@ -34,6 +34,7 @@ void ScriptReader::initProgressBar()
     for (Block& block : blocksList) {
         if (block.isFirstBlockOfScreen)
             barsList.append(Instantiate<Bar>(bar, progressBarParent));
+        block.script = this;
         block.progressBar = barsList.last();
         block.progressBar->Init();
     }

@@ -2,7 +2,9 @@
 
 #include "data/Callbacks.h"
 #include "platform/runtime/SceneComponent.h"
+#include "reader/OpenEpisode.h"
 #include "reader/chat/progress/Bar.h"
+#include "reader/chat/reactions/ReactionWriter.h"
 #include "reader/chat/script/BlockParsers.h"
 #include "reader/chat/script/ScriptLine.h"
 
@@ -12,6 +14,7 @@ namespace Zintu {
 class ScriptReader : public SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(ScriptReaderBase)
+    SHOWN(QVariantMap, reactions) // The icon of each reaction, by its name.
     WIRED(QQuickItem, progressBarParent)
     WIRED(QQmlComponent, bar)
 
@@ -26,9 +29,27 @@ public:
 
     int BlockCount() const { return int(blocksList.size()); }
 
+    /// Calls back once every block's reactions are in and pinned. A block whose read fails counts as having none.
+    void LoadReactions(const Notice& callback);
+    /// Of the block's reactions.
+    QString GetBlockPath(const QString& sceneID, const QString& blockID) const;
+    /// Empty for a name without an icon.
+    QString GetRactionTexture(const QString& str) const { return reactions.value().value(str).toString(); }
+    /// Moves the users' one pin to their best block.
+    void ShowUserBestReaction();
+    /// The earliest block with the most reactions, of those that only users have a choice for.
+    Block* GetBestReactionFromUsers();
+
+    OpenEpisode episode;
     Cast cast;
     BlockList blocksList;
     QList<Bar*> barsList;
+    QString bestUserReactionID;
+    ReactionWriter reactionWriter;
+
+signals:
+    /// What the bubbles have pinned to them may have changed.
+    void pinsChanged();
 
 protected:
     void OnCreate() override;

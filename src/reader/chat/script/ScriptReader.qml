@@ -6,6 +6,7 @@ ScriptReaderBase {
     id: root
 
     anchors.fill: parent
+    reactions: ({ heart: "❤️", like: "👍", dislike: "👎", laugh: "😂", nice: "👌" })
     progressBarParent: segments
     bar: Bar {}
 

@@ -1,0 +1,39 @@
+import QtQuick
+import Zintu.Core
+
+// A round button of the end panel, with its name below it.
+Pressable {
+    id: button
+
+    property alias iconName: glyph.name
+
+    implicitWidth: 216
+    implicitHeight: name.y + name.height
+
+    Accessible.checked: checked
+
+    Rectangle {
+        id: disc
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Theme.controlHeight
+        height: width
+        radius: width / 2
+        color: button.checked ? Theme.accentSoft : Theme.raised
+        border { color: Theme.text; width: button.visualFocus ? Theme.hairline : 0 }
+
+        Icon {
+            id: glyph
+            anchors.centerIn: parent
+            color: button.checked ? Theme.accent : Theme.text
+
+            Ease on scale { running: button.checked; from: 0.4; to: 1; duration: Theme.slow; easing.type: Easing.OutBack }
+        }
+    }
+    Caption {
+        id: name
+        y: disc.height + Theme.gapSmall
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: button.text
+        Accessible.ignored: true
+    }
+}
