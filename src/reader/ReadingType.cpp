@@ -27,8 +27,10 @@ void ReadingType::Open(const MaybeDocument& story)
 {
     if (!story)
         return loadingScreen->Fail(EpisodeLoadingScreen::NoEpisode, "Failed");
-    if (Fields::Bool(story, Config::IsEbook).value_or(false))
-        return emit ebookOpened(*story);
+    if (Fields::Bool(story, Config::IsEbook).value_or(false)) {
+        ebook->storyData = *story;
+        return ebook->setVisible(true);
+    }
 
     readingScreen->storyData = *story;
     readingScreen->setVisible(true);
@@ -40,6 +42,8 @@ void ReadingType::Back()
     DropAnswers();
     if (readingScreen->IsActive())
         return readingScreen->Back();
+    if (ebook->IsActive())
+        return ebook->Back();
     LeaveForMenu([](const Notice& onSaved) { Notify(onSaved); });
 }
 

@@ -3,6 +3,7 @@
 #include "platform/runtime/SceneComponent.h"
 #include "reader/EpisodeLoadingScreen.h"
 #include "reader/chat/ReadingScreen.h"
+#include "reader/ebook/EbookReader.h"
 
 namespace Zintu {
 
@@ -11,14 +12,12 @@ class ReadingType : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     WIRED(Zintu::ReadingScreen, readingScreen)
+    WIRED(Zintu::EbookReader, ebook)
     WIRED(Zintu::EpisodeLoadingScreen, loadingScreen)
 
 public:
     /// Leaves from the loading cover, through the reader if one has started.
     Q_INVOKABLE void Back();
-
-signals:
-    void ebookOpened(const QVariantMap& storyData);
 
 protected:
     void OnCreate() override { loadingScreen->setVisible(true); }

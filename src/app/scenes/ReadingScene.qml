@@ -7,12 +7,18 @@ AppScene {
     ReadingType {
         id: entry
         readingScreen: chat
+        ebook: book
         loadingScreen: cover
     }
 
     ReadingScreen {
         id: chat
         episodeLoadingScreen: cover
+    }
+
+    EbookReader {
+        id: book
+        loadingScreen: cover
     }
 
     EpisodeLoadingScreen {

@@ -5,7 +5,8 @@ import Zintu.Core
 CommentsScreenBase {
     id: root
 
-    property alias commentType: comments.commentType
+    // No alias: Qt 6.4 crashes when one to a bindable enumeration is set.
+    property int commentType: CommentsHandlerBase.BLOCKS
 
     anchors.fill: parent
     visible: false
@@ -36,7 +37,7 @@ CommentsScreenBase {
         CommentsHandler {
             id: comments
             y: subjectColumn.height
-            commentType: CommentsHandlerBase.BLOCKS
+            commentType: root.commentType
             onThreadOpened: page.contentY = 0
         }
     }

@@ -24,6 +24,7 @@ QtObject {
     // The readers, which have a light theme too.
     readonly property color paper: "#F4F0E8"
     readonly property color ink: "#1B1A1F"
+    readonly property color inkOnDark: "#E6E2DA" // Softer than white, for whole pages of text.
     readonly property color narration: "#D9141419"
     readonly property color narrationLight: "#F2FCFAF5"
     readonly property color track: "#66909098" // Shows on a picture of any colour.

@@ -26,7 +26,10 @@ QString EpisodesTabName(int total)
 
 StoryCoverMenu* StoryCoverMenu::Current()
 {
-    return Stage::Current().Find<StoryCoverMenu>();
+    // Each reader has a page of its own, and only one reader shows.
+    const auto pages = FindAll<StoryCoverMenu>(Stage::Current().SceneLayer());
+    const auto canShow = std::ranges::find_if(pages, &QQuickItem::isVisible, qOverload<>(&QQuickItem::parentItem));
+    return canShow != pages.end() ? *canShow : pages.value(0);
 }
 
 void StoryCoverMenu::Open(const DocumentMap& data, double progress)
