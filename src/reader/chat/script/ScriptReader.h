@@ -1,10 +1,10 @@
 #pragma once
 
+#include "config/script/ScriptLine.h"
 #include "data/Callbacks.h"
 #include "platform/runtime/SceneComponent.h"
 #include "reader/chat/progress/Bar.h"
 #include "reader/chat/script/BlockParsers.h"
-#include "reader/chat/script/ScriptLine.h"
 
 namespace Zintu {
 
