@@ -14,26 +14,6 @@ ColumnLayout {
     signal commentRequested
     signal profileRequested(string userID)
 
-    component Count: Row {
-        property alias iconName: icon.name
-        property alias text: number.text
-        property string unit
-
-        visible: text !== ""
-        spacing: Theme.gapSmall
-
-        Icon {
-            id: icon
-            height: number.height
-            size: Theme.bodySize
-            color: Theme.textMuted
-        }
-        Caption {
-            id: number
-            Accessible.name: text + " " + parent.unit
-        }
-    }
-
     spacing: Theme.gap
 
     Heading {
@@ -54,9 +34,9 @@ ColumnLayout {
             color: Theme.accent
             font.weight: Font.DemiBold
         }
-        Count { iconName: "visibility"; unit: "views"; text: summary.menu.viewCountText }
-        Count { iconName: "favorite"; unit: "likes"; text: summary.menu.likeCountText }
-        Count { iconName: "chat_bubble"; unit: "reviews"; text: summary.menu.reviewsCountText }
+        StoryCount { iconName: "visibility"; unit: "views"; text: summary.menu.viewCountText }
+        StoryCount { iconName: "favorite"; unit: "likes"; text: summary.menu.likeCountText }
+        StoryCount { iconName: "chat_bubble"; unit: "reviews"; text: summary.menu.reviewsCountText }
     }
     ProgressBar {
         Layout.fillWidth: true

@@ -49,12 +49,8 @@ void HomeExploreMenu::Refresh()
 
 void HomeExploreMenu::FetchExploreDocuments()
 {
-    const auto onFailure = [this] {
-        hasFailed = !hasLoaded;
-        pullToRefresh->OnFailed();
-    };
     FirestoreManager::GetLibraryStories(Tie([this](const DocumentList& list) { OnLibraryStoresLoaded(list); }),
-                                        Tie(onFailure));
+                                        Tie([this] { pullToRefresh->OnFailed(); }));
 }
 
 void HomeExploreMenu::OnLibraryStoresLoaded(const DocumentList& list)
@@ -74,8 +70,6 @@ void HomeExploreMenu::OnLibraryStoresLoaded(const DocumentList& list)
             categoryMenuText = name.value_or(categoryMenuText);
         }
     }
-    hasLoaded = true;
-    hasFailed = false;
     pullToRefresh->OnLoaded();
 }
 

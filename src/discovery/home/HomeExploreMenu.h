@@ -25,8 +25,6 @@ class HomeExploreMenu : public LibraryScreen {
     SHOWN(bool, showsFeatured)
     SHOWN(bool, showsMyStories)
     SHOWN(bool, showsGenres, true)
-    SHOWN(bool, hasLoaded)
-    SHOWN(bool, hasFailed)
 
 public:
     Q_INVOKABLE void SetCurrentFeatureStory(const QString& id);

@@ -85,18 +85,15 @@ HomeExploreMenuBase {
                 id: library
                 width: page.width
             }
-            EmptyState {
-                y: Theme.barHeight
+            NoStories {
                 width: page.width
-                visible: root.hasLoaded && library.shownCount === 0
-                iconName: library.count > 0 ? "search_off" : "auto_stories"
-                title: library.count > 0 ? "No stories found" : "No stories yet"
-                detail: library.count > 0 ? "Try another title or genre." : "New ones are on their way."
+                visible: pull.hasLoaded && library.shownCount === 0
+                isFiltered: library.count > 0
             }
             EmptyState {
                 y: Theme.barHeight
                 width: page.width
-                visible: root.hasFailed
+                visible: pull.hasFailed
                 iconName: "cloud_off"
                 title: "No internet connection"
                 detail: "Please check your internet connection and try again"

@@ -22,12 +22,15 @@ void PullToRefresh::OnScrollRectChange(qreal pulledBy)
 
 void PullToRefresh::OnLoaded()
 {
+    hasLoaded = true;
+    hasFailed = false;
     loaderIcon = false;
     Invoke("EnablePullToLoad", pauseAfterLoad, [this] { EnablePullToLoad(); });
 }
 
 void PullToRefresh::OnFailed()
 {
+    hasFailed = !hasLoaded;
     if (loaderIcon)
         Alert("Error", "Check internet connection");
     loaderIcon = false;

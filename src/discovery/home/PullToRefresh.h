@@ -10,6 +10,8 @@ class PullToRefresh : public SceneComponent {
     QML_NAMED_ELEMENT(PullToRefreshBase)
     SHOWN(qreal, threshold, 130)
     SHOWN(bool, loaderIcon)
+    SHOWN(bool, hasLoaded)
+    SHOWN(bool, hasFailed) // And there is nothing of an earlier load to show.
 
 public:
     Q_INVOKABLE void OnScrollRectChange(qreal pulledBy);

@@ -1,0 +1,53 @@
+import QtQuick
+import Zintu.Core
+import Zintu.Discovery
+import Zintu.Legacy
+
+HomeMenuBase {
+    id: root
+
+    parentContent: rows
+    pullToRefresh: pull
+    linearStoryViewer: StoryShelf { width: root.width }
+    verticalStoryViewer: StoryColumn { width: root.width }
+    stackStoryViewer: StoryStack {
+        width: root.width
+        isPersonalized: true
+        isReversedList: true // The last card lies on top.
+    }
+    onRebuilt: page.contentY = 0
+
+    Scroller {
+        id: page
+        anchors { fill: parent; topMargin: Theme.barHeight }
+        contentHeight: rows.height
+
+        Column {
+            id: rows
+            bottomPadding: Theme.margin
+            spacing: Theme.gapLarge
+        }
+        LoadState {
+            width: root.width
+            isLoading: !pull.hasLoaded
+            hasFailed: pull.hasFailed
+            onRetried: root.Refresh()
+        }
+        NoStories {
+            width: root.width
+            visible: root.isEmpty
+        }
+    }
+    Wordmark {
+        x: Theme.margin
+        y: (Theme.barHeight - height) / 2
+        size: Theme.titleSize
+    }
+    PullToRefresh {
+        id: pull
+        anchors { top: page.top; topMargin: Theme.gapSmall; horizontalCenter: parent.horizontalCenter }
+        view: page
+        threshold: 100
+        onTriggered: root.Refresh()
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/runtime/SceneComponent.h"
+
+namespace Zintu::Legacy {
+
+/// The covers of the top stories, dealt out over three rows.
+class StoriesGrid : public SceneComponent {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(StoriesGridBase)
+    WIRED(QQuickItem, parentContent)
+    WIRED(QQmlComponent, horizontalLayout) // A row.
+    WIRED(QQmlComponent, storyImage)       // A cell, which is a story card.
+    SHOWN(bool, hasLoaded)
+    SHOWN(bool, hasFailed)
+    SHOWN(bool, isEmpty)
+
+public:
+    Q_INVOKABLE void Load();
+
+    QList<QQuickItem*> list;
+
+protected:
+    void OnStart() override { Load(); }
+
+private:
+    void Build(const QStringList& stories);
+};
+
+} // namespace Zintu::Legacy

@@ -1,0 +1,106 @@
+#include "discovery/DiscoveryTest.h"
+#include "legacy/home/ExploreMenu.h"
+#include "legacy/home/HomeMenu.h"
+#include "legacy/home/StoriesGrid.h"
+
+namespace Zintu::Test {
+
+class OlderMenuTest : public DiscoveryTest {
+protected:
+    void Open(const QString& tab)
+    {
+        phone->Open("OlderMenuScene");
+        phone->Wait(0.5);
+        phone->Tap(tab);
+        phone->Wait(3.5);
+    }
+
+    /// Stories of one letter each.
+    QVariantList PutStories(const QString& ids)
+    {
+        QVariantList list;
+        for (const QString id : ids) {
+            PutStory(id);
+            list.append(id);
+        }
+        return list;
+    }
+
+    /// The cards under each item, in the order in which they stand.
+    static QStringList CardsOf(const QList<QQuickItem*>& rows)
+    {
+        QStringList lines;
+        for (QQuickItem* row : rows) {
+            QString& line = lines.emplace_back();
+            for (const StoryItem* card : FindAll<StoryItem>(row))
+                line += card->StoryID.value();
+        }
+        return lines;
+    }
+
+    bool PullReloads(const QString& collection)
+    {
+        faults.ForgetRequests();
+        phone->Drag({1060, 600}, {1060, 1400});
+        phone->Wait(1);
+        return !faults.Requests(Op::Query, collection).isEmpty();
+    }
+};
+
+TEST_F(OlderMenuTest, TheHomeHasAListForEachRowAndAStackIsReversed)
+{
+    Put("home_screen/z", {{"index", 1}, {"type", "stack"}, {"stories", PutStories("abc")}});
+    Put("home_screen/y", {{"index", 2}, {"type", "spiral"}, {"stories", PutStories("de")}});
+    Put("home_screen/x", {{"index", 3}, {"type", "vertical"}, {"stories", PutStories("fg")}});
+    Open("Home");
+    auto* home = phone->Find<Legacy::HomeMenu>();
+    const auto second = [home](int row) { return home->views[row]->storyItems[1]->position(); };
+
+    EXPECT_TRUE(PullReloads("home_screen"));
+    EXPECT_FALSE(PullReloads("home_screen"));
+    ASSERT_EQ(CardsOf(home->parentContent->childItems()), QStringList({"cba", "de", "fg"}));
+    EXPECT_GT(second(1).x(), 0);
+    EXPECT_GT(second(2).y(), 0);
+}
+
+TEST_F(OlderMenuTest, TheTopStoriesAreDealtOverThreeRowsWithTheSecondLast)
+{
+    Put("home_screen/Top Stories", {{"stories", PutStories("0123456")}});
+    Open("Top");
+    EXPECT_EQ(CardsOf(phone->Find<Legacy::StoriesGrid>()->parentContent->childItems()),
+              QStringList({"036", "25", "14"}));
+}
+
+TEST_F(OlderMenuTest, TheFeaturedStoryGoesOnWhereARememberedUserStopped)
+{
+    const QString reader = SignUp().uid;
+    PutStory("tale", {{"views", 12345}}, {2});
+    Put("explore_screen/Featured", {{"story", "tale"}});
+    Put("users/" + reader + "/stories/tale/seasons/s1/episodes/e1", {{"progress", 0.5}, {"index", 7}});
+    Restart();
+    Open("Explore");
+    EXPECT_TRUE(phone->Shows("12,345 views"));
+
+    phone->Tap("Continue");
+    EXPECT_EQ(ReaderPosition(), "tale/s1/e1 7 0.5");
+}
+
+TEST_F(OlderMenuTest, ExploreRecoversFromAFailedLoadAndOpensNoReaderWithoutAnEpisode)
+{
+    PutStory("tale", {}, {});
+    Put("explore_screen/Featured", {{"story", "tale"}});
+    Put("explore_screen/Library", {{"name", "Library"}, {"stories", PutStories("abcd")}});
+    faults.Fail(Op::Query, "explore_screen").Times(1);
+    Open("Explore");
+    EXPECT_TRUE(phone->Shows("Try again"));
+
+    EXPECT_TRUE(PullReloads("explore_screen"));
+    EXPECT_FALSE(phone->Shows("Try again"));
+    EXPECT_TRUE(phone->Shows("Story (4)"));
+
+    phone->Find<Legacy::ExploreMenu>()->OnContinue();
+    EXPECT_EQ(Alerts(), connectionError);
+    EXPECT_EQ(ReaderPosition(), "OlderMenuScene");
+}
+
+} // namespace Zintu::Test
