@@ -1,86 +1,59 @@
-#include "platform/services/Support.h"
-#include "support/DeviceTest.h"
+#include "support/Program.h"
 
-#include <QCoreApplication>
-#include <QProcess>
-#include <QTest>
-#include <QtEndian>
+#include "support/DeviceTest.h"
 
 #include <csignal>
 
 namespace Zintu::Test {
 
-/// Runs the built program from outside.
 class ProgramTest : public DeviceTest {
 protected:
-    static constexpr int patience = 60'000;
-    static constexpr int pixelCount = 432 * 936;
-
-    void TearDown() override
+    void Start(const QStringList& arguments)
     {
-        for (QProcess* process : {&program, &display}) {
-            process->terminate();
-            process->waitForFinished();
-        }
-        DeviceTest::TearDown();
+        program.Start("zintu", QStringList{"--data-dir", TempPath("data")} + arguments);
     }
 
-    void StartDisplay()
+    /// Waits for more colour than any cover has: a picture, or a button.
+    bool ShowsAScreen()
     {
-        display.start("Xvfb", {"-displayfd", "1", "-fbdir", TempPath("."), "-nolisten", "tcp", "-noreset", "-nocursor",
-                               "-screen", "0", "432x936x24"});
-        while (!display.canReadLine())
-            ASSERT_TRUE(display.waitForReadyRead(patience)) << "Xvfb did not start.";
-        m_displayName = ':' + display.readLine().trimmed();
+        return program.WaitFor(Program::pixelCount / 30, [](QRgb pixel) { return qGray(pixel) > 70; });
     }
 
-    void StartProgram(const QStringList& arguments)
+    void ExpectACleanEndOn(int signal)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove("QT_QUICK_BACKEND");
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.insert("DISPLAY", m_displayName);
-        environment.insert("ASAN_OPTIONS", "detect_leaks=0"); // Mesa's driver leaks, and is unloaded before the check.
-        program.setProcessEnvironment(environment);
-        program.start(QCoreApplication::applicationDirPath() + "/zintu",
-                      QStringList{"--data-dir", TempPath("data")} + arguments);
+        QProcess& process = program.process;
+        ASSERT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
+        kill(process.processId(), signal);
+        ASSERT_TRUE(process.waitForFinished(Program::patience));
+
+        const std::string log = process.readAllStandardError().toStdString();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << log;
+        EXPECT_EQ(process.exitCode(), 0) << log;
+        EXPECT_THAT(log, testing::Not(testing::ContainsRegex("\\.qml:|Quitting before")));
     }
 
-    /// How many pixels are not the black of an empty display. They end its file, at four bytes each.
-    int DrawnPixels() const
-    {
-        const QByteArray pixels = ValueOf(ReadWholeFile(TempPath("Xvfb_screen0"))).right(4 * pixelCount);
-        int drawn = 0;
-        for (qsizetype at = 0; at < pixels.size(); at += 4)
-            drawn += (qFromLittleEndian<quint32>(pixels.constData() + at) & 0xFFFFFF) != 0;
-        return drawn;
-    }
-
-    QProcess display;
-    QProcess program;
-
-private:
-    QString m_displayName;
+    Program program;
 };
 
 TEST_F(ProgramTest, DrawsInARealWindowAndQuitsCleanlyOnASignal)
 {
-    ASSERT_NO_FATAL_FAILURE(StartDisplay());
     for (const int signal : {SIGTERM, SIGINT}) {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return DrawnPixels() == 0; }, patience));
-        StartProgram({"--platform", "android"});
-        const auto hasDrawn = [this] { return DrawnPixels() > pixelCount / 2; };
-        ASSERT_TRUE(QTest::qWaitFor([&] { return hasDrawn() || program.state() == QProcess::NotRunning; }, patience));
-        ASSERT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
-
-        kill(program.processId(), signal);
-        ASSERT_TRUE(program.waitForFinished(patience));
-        const std::string log = program.readAllStandardError().toStdString();
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << log;
-        EXPECT_EQ(program.exitCode(), 0) << log;
-        EXPECT_THAT(log, testing::Not(testing::ContainsRegex("\\.qml:|Quitting before")));
+        Start({"--platform", "android"});
+        EXPECT_TRUE(ShowsAScreen());
+        ExpectACleanEndOn(signal);
     }
     EXPECT_TRUE(QFile::exists(TempPath("data/backend/bucket/badwords.txt"))) << "The sample fills the backend.";
+}
+
+TEST_F(ProgramTest, ALinkLeadsToTheReaderAndTheNextStartToTheMenu)
+{
+    Start({"zintu://open/story/lighthouse"});
+    EXPECT_TRUE(ShowsAScreen());
+    ExpectACleanEndOn(SIGTERM);
+
+    Start({});
+    EXPECT_TRUE(ShowsAScreen());
+    ExpectACleanEndOn(SIGTERM);
 }
 
 TEST_F(ProgramTest, RefusesWithOneLineAndWritesNothing)
@@ -91,13 +64,13 @@ TEST_F(ProgramTest, RefusesWithOneLineAndWritesNothing)
         {{"--catalogue", TempPath("bad")}, "odd.json"},
     };
     for (const auto& [arguments, named] : cases) {
-        StartProgram(arguments);
-        ASSERT_TRUE(program.waitForFinished(patience));
+        Start(arguments);
+        ASSERT_TRUE(program.process.waitForFinished(Program::patience));
 
-        const QByteArray log = program.readAllStandardError();
+        const QByteArray log = program.process.readAllStandardError();
         EXPECT_THAT(log.toStdString(), testing::HasSubstr(named));
         EXPECT_EQ(log.count('\n'), 1);
-        EXPECT_EQ(program.exitCode(), EXIT_FAILURE);
+        EXPECT_EQ(program.process.exitCode(), EXIT_FAILURE);
         EXPECT_FALSE(QFile::exists(TempPath("data")));
     }
 }

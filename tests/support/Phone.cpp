@@ -129,11 +129,15 @@ void Phone::Tap(const QString& label)
 
 void Phone::Hold(const QString& label, double seconds)
 {
-    if (const auto point = Reach(label)) {
-        QTest::mousePress(&Window(), Qt::LeftButton, {}, *point);
-        Wait(seconds);
-        QTest::mouseRelease(&Window(), Qt::LeftButton, {}, *point);
-    }
+    if (const auto point = Reach(label))
+        HoldAt(Stage::Current().mapFromScene(*point), seconds);
+}
+
+void Phone::HoldAt(QPointF point, double seconds)
+{
+    QTest::mousePress(&Window(), Qt::LeftButton, {}, InWindow(point));
+    Wait(seconds);
+    QTest::mouseRelease(&Window(), Qt::LeftButton, {}, InWindow(point));
     Draw();
 }
 

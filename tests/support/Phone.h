@@ -39,6 +39,7 @@ public:
 
     // Points are in units of the canvas.
     void TapAt(QPointF point);
+    void HoldAt(QPointF point, double seconds = 1);
     void Drag(QPointF from, QPointF to);
     void Type(const QString& text);
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});

@@ -1,0 +1,58 @@
+#include "Figures.h"
+#include "Measures.h"
+#include "config/Config.h"
+#include "platform/runtime/Preferences.h"
+#include "support/AppTest.h"
+
+#include <QTest>
+
+namespace Zintu::Test {
+
+namespace {
+
+/// The built program in a real window, on a device whose guest has been here before.
+class ProgramBench : public SampleTest {
+protected:
+    void SetUp() override
+    {
+        SampleTest::SetUp();
+        Put("users/" + Config::UserID, {{"categories", "mystery"}});
+        Preferences::Current().SetInt("showloading", 1);
+        Preferences::Current().SetInt("showhud", 1);
+        arguments = {"--data-dir", options.dataDir, "--backend", options.backendDir};
+        RestartAs("bystander");
+    }
+
+    void ReportAtRest(const QString& screen, double mostTimesTheFloor)
+    {
+        constexpr int restSeconds = 10;
+        QTest::qWait(9000); // Past the covers, and the loading of the bad words.
+        const qint64 id = program.process.processId();
+        const double before = ProcessorSeconds(id);
+        QTest::qWait(1000 * restSeconds);
+        Report(screen + ": share of a core while still", (ProcessorSeconds(id) - before) / restSeconds * 100, "%", 1);
+        Report(screen + ": resident memory", ResidentMegabytes(id), "MB", mostTimesTheFloor * floor.megabytes);
+    }
+
+    const Floor& floor = Floor::Get();
+    Program program;
+    QStringList arguments;
+};
+
+} // namespace
+
+TEST_F(ProgramBench, StartsAndRestsOnTheHomeScreen)
+{
+    // The wordmark counts as the first picture, not the empty window.
+    Report("Launch to first picture", StartMilliseconds(program, "zintu", arguments, 200, Program::IsAccent), "ms",
+           1.5 * floor.startMilliseconds);
+    ReportAtRest("Home", 2);
+}
+
+TEST_F(ProgramBench, RestsInTheShowcase)
+{
+    program.Start("zintu", arguments + QStringList{"zintu://open/story/lighthouse/season/s1/episode/e1"});
+    ReportAtRest("Showcase episode", 2.5);
+}
+
+} // namespace Zintu::Test
