@@ -61,6 +61,8 @@ Fault Read(const QJsonDocument& json, Settings& settings)
         {"googleWebClientId", &settings.googleWebClientId},
         {"attributionDevKey", &settings.attributionDevKey},
         {"inviteTemplateId", &settings.inviteTemplateId},
+        {"testEmail", &settings.testEmail},
+        {"testPassword", &settings.testPassword},
         {"firstStoryId", &settings.firstStoryId},
         {"firstSeasonId", &settings.firstSeasonId},
         {"firstEpisodeId", &settings.firstEpisodeId},

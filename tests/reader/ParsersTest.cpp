@@ -30,9 +30,8 @@ TEST(StyleFile, GivesSidesAndColoursAndSkipsWhatItCannotRead)
     EXPECT_EQ(cast.ColorOf("Ben"), QColor(0x33, 0x66, 0xCC));
     for (const char* name : {"Cy", "Di", "anna", ""})
         EXPECT_FALSE(cast.ColorOf(name).isValid()) << name;
-    EXPECT_EQ(cast.SideOf("Ben"), Block::Right);
-    EXPECT_EQ(cast.SideOf("ben"), Block::Left);
-    EXPECT_EQ(cast.SideOf(""), Block::Centre);
+    EXPECT_TRUE(cast.IsMain("Ben"));
+    EXPECT_FALSE(cast.IsMain("ben"));
 }
 
 TEST(SceneDocuments, BecomeLinkedBlocksThatInheritTheirPictures)

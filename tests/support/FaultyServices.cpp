@@ -106,6 +106,10 @@ struct FaultyAuth final : Faulty<Auth> {
         const QString provider = credential.provider == Credential::Provider::Apple ? "apple.com" : "google.com";
         Pass({Op::SignIn, provider}, answer, &Auth::SignInWithCredential, credential);
     }
+    void SignInAnonymously(Answer<AuthUser> answer) override
+    {
+        Pass({Op::SignIn, "anonymous"}, answer, &Auth::SignInAnonymously);
+    }
     void SendEmailVerification(Answer<> answer) override
     {
         Pass({Op::SendMail, CurrentEmail()}, answer, &Auth::SendEmailVerification);

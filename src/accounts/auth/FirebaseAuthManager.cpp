@@ -40,14 +40,18 @@ void FirebaseAuthManager::AuthStateChanged()
 {
     qInfo().noquote() << "AuthStateChanged" << (user ? user->uid : QString());
     const std::optional<AuthUser> before = std::exchange(user, auth().CurrentUser());
-    if (user)
-        qInfo().noquote() << (user == before ? "Signed in else " : "Signed in") << user->uid;
-    else if (before)
-        qInfo().noquote() << "Signed out" << before->uid;
-
+    LogChange(before, user);
     AppState::IsLoggedIn = user.has_value();
     m_hasReported = true;
     emit onFirebaseStateChange(user);
+}
+
+void FirebaseAuthManager::LogChange(const std::optional<AuthUser>& before, const std::optional<AuthUser>& now)
+{
+    if (now)
+        qInfo().noquote() << (now == before ? "Signed in else " : "Signed in") << now->uid;
+    else if (before)
+        qInfo().noquote() << "Signed out" << before->uid;
 }
 
 void FirebaseAuthManager::SetLoginType(const QString& type)

@@ -17,6 +17,8 @@ public:
     /// Whether the first `onFirebaseStateChange` has been raised. A screen that comes later reads `user` instead.
     bool HasReported() const { return m_hasReported; }
 
+    /// Logs what a change of the authentication state came to.
+    static void LogChange(const std::optional<AuthUser>& before, const std::optional<AuthUser>& now);
     static void SetLoginType(const QString& type);
     static QString GetLoginType();
 

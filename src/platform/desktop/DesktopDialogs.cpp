@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -24,6 +25,15 @@ void DesktopDialogs::Share(const QString& title, const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
     Enqueue({{"share", title, text}});
+}
+
+void DesktopDialogs::ShareFile(const QString& title, const QString& text, const QString& file)
+{
+    auto* copied = new QMimeData;
+    copied->setText(text);
+    copied->setUrls({QUrl::fromLocalFile(file)});
+    QGuiApplication::clipboard()->setMimeData(copied);
+    Enqueue({{"share", title, text + "\n\n" + file}});
 }
 
 void DesktopDialogs::PickImage(const QString& title, std::function<void(const QString&)> picked)

@@ -48,6 +48,8 @@ public:
              std::function<void(int)> pressed) override;
     /// Copies the text, and shows it.
     void Share(const QString& title, const QString& text) override;
+    /// Copies the text together with the file, and shows where the file is.
+    void ShareFile(const QString& title, const QString& text, const QString& file) override;
     void PickImage(const QString& title, std::function<void(const QString&)> picked) override;
     /// `chosen` receives one of `known`, a new account, or none when the user closes the chooser.
     void ChooseAccount(const QString& provider, const QList<LocalAccount>& known,

@@ -109,7 +109,10 @@ Result<AuthUser> SignIn(Database& database, const Credential& credential)
 
     // Nobody vouches for the address in a local token, so it never opens an account that was made another way.
     const QString identity = (isApple ? "apple.com/" : "google.com/") + subject;
-    Insert(database, claimed, {}, identity);
+    if (auto made = Insert(database, claimed, {}, identity)) {
+        made->isNew = true;
+        return *made;
+    }
     const auto rows = database.Execute("SELECT uid, email, name FROM accounts WHERE identity = ?", {identity});
     if (const auto user = FirstUser(rows))
         return *user;

@@ -50,6 +50,12 @@ void EmbeddedAuth::SignInWithCredential(const Credential& credential, Answer<Aut
     SignInAs([=](Database& database) { return AccountTable::SignIn(database, credential); }, std::move(answer));
 }
 
+void EmbeddedAuth::SignInAnonymously(Answer<AuthUser> answer)
+{
+    // Nothing can look such an account up, so the table need not hold it.
+    SignInAs([](Database&) { return AuthUser{AccountTable::NewUid()}; }, std::move(answer));
+}
+
 void EmbeddedAuth::SendEmailVerification(Answer<> answer)
 {
     if (!m_user)

@@ -21,6 +21,7 @@ public:
     void CreateUser(const QString& email, const QString& password, Answer<AuthUser> answer) override;
     void SignIn(const QString& email, const QString& password, Answer<AuthUser> answer) override;
     void SignInWithCredential(const Credential& credential, Answer<AuthUser> answer) override;
+    void SignInAnonymously(Answer<AuthUser> answer) override;
     void SignOut() override { SetUser(std::nullopt); }
 
     void SendEmailVerification(Answer<> answer) override;

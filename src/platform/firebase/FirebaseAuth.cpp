@@ -48,6 +48,11 @@ void FirebaseAuth::SignInWithCredential(const Credential& credential, Answer<Aut
     SignInBy("signInWithIdp", {{"postBody", form}, {"requestUri", "http://localhost"}}, std::move(answer));
 }
 
+void FirebaseAuth::SignInAnonymously(Answer<AuthUser> answer)
+{
+    SignInBy("signUp", {}, std::move(answer));
+}
+
 void FirebaseAuth::SignOut()
 {
     m_session->End();
@@ -103,7 +108,7 @@ void FirebaseAuth::SignInBy(const QString& method, QJsonObject body, Answer<Auth
             return answer(Error{Error::Code::AlreadyExists, "This e-mail address logs in another way."});
 
         const AuthUser user{account["localId"].toString(), account["email"].toString(),
-                            account["displayName"].toString()};
+                            account["displayName"].toString(), account["isNewUser"].toBool()};
         if (!IsValidId(user.uid) || !account["idToken"].isString())
             return answer(UnreadableAnswer());
         m_session->Begin(user, account);

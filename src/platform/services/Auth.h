@@ -13,8 +13,12 @@ struct AuthUser {
     QString uid;
     QString email;
     QString displayName;
+    bool isNew = false; ///< In the answer to a sign-in with a credential: that sign-in made the account.
 
-    bool operator==(const AuthUser&) const = default;
+    bool operator==(const AuthUser& other) const
+    {
+        return uid == other.uid && email == other.email && displayName == other.displayName;
+    }
 };
 
 /// What Google or Apple gave as proof of who the user is.
@@ -38,6 +42,8 @@ public:
     virtual void CreateUser(const QString& email, const QString& password, Answer<AuthUser> answer) = 0;
     virtual void SignIn(const QString& email, const QString& password, Answer<AuthUser> answer) = 0;
     virtual void SignInWithCredential(const Credential& credential, Answer<AuthUser> answer) = 0;
+    /// Makes an account that has no address, and cannot be signed in to again.
+    virtual void SignInAnonymously(Answer<AuthUser> answer) = 0;
     virtual void SignOut() = 0;
 
     virtual void SendEmailVerification(Answer<> answer) = 0;

@@ -18,6 +18,7 @@ public:
                      std::function<void(int)> pressed) = 0;
 
     virtual void Share(const QString& title, const QString& text) = 0;
+    virtual void ShareFile(const QString& title, const QString& text, const QString& file) = 0;
     /// Opens the gallery. `picked` receives the picture's local path, or "" when the user chose none.
     virtual void PickImage(const QString& title, std::function<void(const QString&)> picked) = 0;
 };

@@ -26,6 +26,10 @@ struct Settings {
     QString attributionDevKey;
     QString inviteTemplateId = "zntu";
 
+    /// The account of the sign-in test, which is the sample's reader.
+    QString testEmail = "reader@zintu.example";
+    QString testPassword = "read-with-zintu";
+
     /// The reading position before anything has set it.
     QString firstStoryId = "lighthouse";
     QString firstSeasonId = "s1";

@@ -2,7 +2,7 @@
 
 #include "config/Config.h"
 #include "config/Fields.h"
-#include "reader/chat/script/ScriptLine.h"
+#include "config/script/ScriptLine.h"
 
 namespace Zintu {
 
@@ -27,6 +27,13 @@ void AppendLinked(BlockList& blocks, Block block)
         Inherit(added.inlineImage, added.previous->inlineImage);
 }
 
+Block::Side SideOf(const QString& character, const Cast& cast)
+{
+    if (character.isEmpty())
+        return Block::Centre;
+    return cast.IsMain(character) ? Block::Right : Block::Left;
+}
+
 void AppendMessage(BlockList& blocks, Block block, const ScriptLine& line, const Cast& cast)
 {
     Inherit(block.sceneAudio, line.sceneAudio);
@@ -36,7 +43,7 @@ void AppendMessage(BlockList& blocks, Block block, const ScriptLine& line, const
     block.text = line.text;
     block.character = line.characterName;
     block.avatar = line.avatar;
-    block.side = cast.SideOf(block.character);
+    block.side = SideOf(block.character, cast);
     AppendLinked(blocks, std::move(block));
 }
 
@@ -89,7 +96,7 @@ BlockList ParseScenes(const QList<SceneDocuments>& scenes, const Cast& cast)
                 .HapticPattern = TextOrEmpty(document, "haptic_pattern"),
             };
             block.sceneType = Fields::Text(scene, "type").value_or(block.sceneType);
-            block.side = cast.SideOf(block.character);
+            block.side = SideOf(block.character, cast);
             AppendLinked(blocks, std::move(block));
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "config/script/Cast.h"
 #include "reader/chat/script/Block.h"
-#include "reader/chat/script/Cast.h"
 
 namespace Zintu {
 

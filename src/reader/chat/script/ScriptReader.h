@@ -1,12 +1,12 @@
 #pragma once
 
+#include "config/script/ScriptLine.h"
 #include "data/Callbacks.h"
 #include "platform/runtime/SceneComponent.h"
 #include "reader/OpenEpisode.h"
 #include "reader/chat/progress/Bar.h"
 #include "reader/chat/reactions/ReactionWriter.h"
 #include "reader/chat/script/BlockParsers.h"
-#include "reader/chat/script/ScriptLine.h"
 
 namespace Zintu {
 

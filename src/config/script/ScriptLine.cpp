@@ -1,4 +1,4 @@
-#include "reader/chat/script/ScriptLine.h"
+#include "config/script/ScriptLine.h"
 
 #include "config/Config.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "reader/chat/script/Block.h"
-
 #include <QColor>
 #include <QHash>
 
@@ -11,8 +9,10 @@ namespace Zintu {
 struct Cast {
     /// Skips the lines that it cannot read.
     static Cast Parse(const QString& styleFile);
+    /// Takes one line of a style file as it stands, blanks included.
+    void AddLine(const QString& line);
 
-    Block::Side SideOf(const QString& character) const;
+    bool IsMain(const QString& character) const { return mainCharacters.contains(character); }
     /// Invalid for a character without a usable colour.
     QColor ColorOf(const QString& character) const;
 

@@ -7,7 +7,7 @@ namespace Zintu {
 /// One space off each end, for a text of two or more characters.
 QString RemoveSpaceFromStartAndEnd(QString text);
 
-/// One line of a text script, the format that episodes had before they became documents.
+/// One line of a text script, the format of the older chapters and of episodes before they became documents.
 struct ScriptLine {
     enum class ContentType { None, NewScreen, SceneImage, FullScreenImage, InlineImage, Block, Audio };
 

@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Layouts
+import Zintu.Core
+import Zintu.Legacy
+import Zintu.Runtime
+
+ChapterListItemBase {
+    id: root
+
+    signal selected
+
+    height: 220
+    thumbnail: picture
+
+    Pressable {
+        anchors.fill: parent
+        padding: Theme.gap
+        rightPadding: Theme.gapLarge
+        text: root.chapterName
+        onClicked: root.selected()
+
+        background: Rectangle {
+            radius: Theme.radius
+            color: Theme.surface
+        }
+        contentItem: RowLayout {
+            spacing: Theme.gap
+
+            Picture {
+                id: picture
+                Layout.preferredWidth: root.height - 2 * Theme.gap
+                Layout.fillHeight: true
+                radius: Theme.radiusSmall
+                visible: hasImage
+            }
+            Label {
+                Layout.leftMargin: Theme.gapSmall
+                text: (root.index + 1) + "."
+                color: Theme.textSecondary
+            }
+            Label {
+                Layout.fillWidth: true
+                text: root.chapterName
+                font.weight: Font.DemiBold
+                maximumLineCount: 2
+                Accessible.ignored: true
+            }
+            Icon {
+                visible: root.tick && !root.loadingScreen
+                name: "check_circle"
+                color: Theme.accent
+                Accessible.role: Accessible.Indicator
+                Accessible.name: "Read"
+            }
+            Spinner {
+                Layout.preferredWidth: Theme.iconSize
+                Layout.preferredHeight: Theme.iconSize
+                visible: root.loadingScreen
+            }
+        }
+    }
+}

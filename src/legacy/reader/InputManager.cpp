@@ -1,0 +1,42 @@
+#include "legacy/reader/InputManager.h"
+
+#include "platform/services/Device.h"
+#include "platform/services/Services.h"
+
+namespace Zintu::Legacy {
+
+namespace {
+
+constexpr double firstRepeat = 1;
+constexpr double repeat = 0.1;
+
+} // namespace
+
+void InputManager::OnCreate()
+{
+    if (!Services::Current().device->IsMobile())
+        setAcceptedMouseButtons(Qt::LeftButton);
+}
+
+void InputManager::mousePressEvent(QMouseEvent* event)
+{
+    firstPressPos = m_point = event->position();
+    StartRoutine(StepWhileHeld());
+}
+
+void InputManager::mouseReleaseEvent(QMouseEvent* event)
+{
+    StopRoutines();
+    if (IsActive() && event->position() == firstPressPos)
+        TapAt(firstPressPos);
+}
+
+Routine InputManager::StepWhileHeld()
+{
+    for (double nextTime = firstRepeat;; nextTime = repeat) {
+        co_await Wait(nextTime);
+        StepAt(m_point);
+    }
+}
+
+} // namespace Zintu::Legacy

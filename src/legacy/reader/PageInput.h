@@ -1,0 +1,33 @@
+#pragma once
+
+#include "legacy/reader/ReadingPanel.h"
+
+namespace Zintu::Legacy {
+
+/// What touch and mouse have in common: the upper half of the page steps back, and the lower half forward.
+class PageInput : public SceneComponent {
+    Q_OBJECT
+    QML_ANONYMOUS
+    WIRED(Zintu::Legacy::ReadingPanel, readingPanel)
+
+protected:
+    static constexpr int topMargin = 170; ///< The band that calls the top bar.
+
+    /// By the half alone, the top band included.
+    void StepAt(QPointF point)
+    {
+        point.y() < height() / 2 ? readingPanel->MovePrevious() : readingPanel->MoveNext(true);
+    }
+
+    void TapAt(QPointF point)
+    {
+        readingPanel->Tap();
+        point.y() <= topMargin ? readingPanel->TopPress() : StepAt(point);
+    }
+
+    void OnDisable() override { StopRoutines(); }
+    void mouseUngrabEvent() override { StopRoutines(); }
+    void touchUngrabEvent() override { StopRoutines(); }
+};
+
+} // namespace Zintu::Legacy

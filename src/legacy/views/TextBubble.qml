@@ -1,0 +1,33 @@
+import QtQuick
+import Zintu.Core
+
+// A speech bubble as large as its text. The newest of a character's has a corner towards the avatar.
+Rectangle {
+    id: bubble
+
+    property alias markup: label.markup
+    property real widest
+    property bool isLeft
+    property bool hasCorner
+
+    width: label.contentWidth + 2 * label.x
+    height: label.height + 2 * label.y
+    radius: Theme.bubbleRadius
+
+    Rectangle {
+        x: bubble.isLeft ? 0 : bubble.width - width
+        anchors.bottom: parent.bottom
+        width: bubble.radius
+        height: width
+        radius: Theme.gapSmall / 2
+        color: bubble.color
+        visible: bubble.hasCorner
+    }
+    RichText {
+        id: label
+        x: Theme.gapLarge
+        y: Theme.gap + Theme.gapSmall / 2
+        width: bubble.widest - 2 * x
+        font.pixelSize: Theme.headingSize
+    }
+}

@@ -1,0 +1,273 @@
+#include "legacy/hub/Manager.h"
+#include "legacy/reader/ReadingPanel.h"
+#include "platform/services/Services.h"
+#include "support/AppTest.h"
+#include "support/Pictures.h"
+
+#include <QTest>
+
+namespace Zintu::Test {
+
+namespace {
+
+const QString book = "Live/Books/01 Night & Day/";
+const QString firstText = book + "01 One/text.txt";
+
+/// The older scene on one small book, whose listing comes two keys at a time.
+class OlderScene : public AppTest {
+protected:
+    void Configure(Options& next) override { next.listingPageSize = 2; }
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        PutFile(book + "Description.txt", "About it");
+        PutFile(book + "Avatars/Ann.png", Png(Qt::red, {20, 20}));
+        PutFile(book + "01 One/Audio/door.mp3", "no sound");
+        PutFile(firstText, "T\nE\n\n@Ann: alpha\n@Ann: beta <door.mp3>\ngamma\n\n\n\ndelta\nepsilon");
+        PutFile(book + "02 Two/text.txt", "T\nE\n\nzeta\neta\ntheta");
+    }
+
+    void Reopen(const QStringList& arguments = {})
+    {
+        Restart(arguments);
+        phone->Open("OlderScene");
+    }
+    void StartReading(const QStringList& arguments = {})
+    {
+        SignUp();
+        Reopen(arguments);
+        phone->Tap("Start reading");
+    }
+    void Forward(int steps = 1)
+    {
+        while (steps-- > 0)
+            phone->TapAt({540, 2000});
+    }
+    void Backward() { phone->TapAt({540, 600}); }
+
+    /// The lines on screen.
+    QString Page()
+    {
+        return phone->Labels()
+            .filter(QRegularExpression("^(alpha|beta|gamma|delta|epsilon|zeta|eta|theta)$"))
+            .join(' ');
+    }
+    QString Reported(const QString& key)
+    {
+        QStringList values;
+        for (const JournalEntry& event : Recorded("analytics", "inapp_event")) {
+            if (event.values.contains(key))
+                values.append(event.values[key].toString());
+        }
+        return values.join(' ');
+    }
+    static Legacy::Manager& Hub() { return *Legacy::Manager::Instance(); }
+};
+
+} // namespace
+
+TEST_F(OlderScene, ANewUserRegistersReadsOnAndResumesOffline)
+{
+    phone->Open("OlderScene");
+    phone->Tap("Sign up with e-mail");
+    phone->Tap("Create account");
+    EXPECT_TRUE(phone->Shows("Error: Invalid email address"));
+    for (const QString field : {"E-mail", "Password", "Confirm password"}) {
+        phone->Tap(field);
+        phone->Type("ann@example.com");
+    }
+    phone->Tap("Create account");
+    EXPECT_TRUE(phone->Shows("About it"));
+    EXPECT_EQ(Reported("login_status"), "register");
+
+    phone->Tap("Start reading");
+    EXPECT_EQ(Page(), "alpha beta");
+    Forward(4);
+    phone->Tap("Like");
+    EXPECT_TRUE(phone->Shows("Thank you!"));
+    phone->Tap("Back");
+    EXPECT_EQ(Page(), "delta epsilon");
+    Forward();
+    phone->Tap("Next chapter");
+    phone->Wait(1.1);
+    Forward();
+    phone->Tap("Back");
+    EXPECT_EQ(Reported("chapter_status"), "start complete complete start");
+    EXPECT_EQ(Reported("chapter_progress"), "100 50");
+
+    Reopen({"--offline"});
+    phone->Tap("Continue reading");
+    EXPECT_EQ(Page(), "zeta eta theta");
+    EXPECT_EQ(Reported("chapter_status"), "start complete complete start");
+}
+
+TEST_F(OlderScene, LoggingInAgainDoublesNothing)
+{
+    SignUp("ann@example.com", "password");
+    phone->Open("OlderScene");
+    phone->Tap("Profile");
+    phone->Tap("Log out");
+    phone->Tap("Log in");
+    phone->Tap("E-mail");
+    phone->Type("ann@example.com");
+    phone->Tap("Password");
+    phone->Type("pass");
+    phone->Tap("Log in");
+    EXPECT_TRUE(phone->Shows("Operation failed"));
+    phone->Type("word");
+    phone->Tap("Log in");
+
+    EXPECT_TRUE(phone->Shows("Start reading"));
+    EXPECT_EQ(Hub().catalogue.books.value(0).avatars.size(), 1);
+    EXPECT_EQ(Reported("login_status"), "auto_login logout login");
+    EXPECT_EQ(Reported("story_view"), "browser_impression");
+}
+
+TEST_F(OlderScene, AGoogleAccountRegistersOnceAndThenLogsIn)
+{
+    Reopen({"--platform", "android"});
+    phone->Tap("Connect with Google");
+    SystemDialogs().Dismiss();
+    EXPECT_FALSE(phone->Shows("Loading"));
+    for (int time = 0; time < 2; ++time) {
+        phone->Tap("Connect with Google");
+        SystemDialogs().Choose("Ann", "ann@example.com");
+        phone->Tap("Profile");
+        phone->Tap("Log out");
+    }
+    EXPECT_EQ(Reported("login_status"), "register logout login logout");
+}
+
+TEST_F(OlderScene, WithoutAnyCatalogueItOffersBothRetryAndQuit)
+{
+    SignUp();
+    faults.Fail(Op::Web, "*marker*");
+    phone->Open("OlderScene");
+    Hub().popup->Show("Something else", "OK");
+    phone->Tap("OK");
+    emit Hub().catalogueWanted();
+    EXPECT_TRUE(phone->Shows("Quit"));
+
+    faults.Clear();
+    phone->Tap("Retry");
+    EXPECT_TRUE(phone->Shows("About it"));
+}
+
+TEST_F(OlderScene, OnlyAChangedFileIsFetchedAgainAndAPlacePastItsEndStartsAfresh)
+{
+    StartReading();
+    Forward(3);
+    PutFile(firstText, "T\nE\n\nzeta\neta\ntheta");
+    Reopen();
+    faults.ForgetRequests();
+    phone->Tap("Continue reading");
+    EXPECT_EQ(Page(), "zeta eta");
+    EXPECT_EQ(faults.Requests(Op::Web).size(), 1);
+}
+
+TEST_F(OlderScene, OneChapterIsFetchedAtATimeAndAMissingTextLeavesAWayBack)
+{
+    SignUp();
+    phone->Open("OlderScene");
+    phone->Tap("Chapters");
+    faults.Fail(Op::Web, "*One/text.txt*");
+    faults.Hold(Op::Web, "*door.mp3*");
+    phone->Tap("One");
+    phone->Tap("Two");
+    EXPECT_EQ(Hub().progressLabel.value(), "75%");
+    faults.Release();
+    EXPECT_TRUE(phone->Shows("Error occurred while reading story file"));
+    phone->Tap("OK");
+    phone->Tap("Two");
+    EXPECT_EQ(Page(), "zeta eta");
+}
+
+TEST_F(OlderScene, SteppingBackPassesEmptyPagesAndPlaysTheLineThatIsNewestAgain)
+{
+    StartReading();
+    EXPECT_EQ(Hub().BlockAudio[0].File(), "");
+    Forward(2);
+    EXPECT_EQ(Page(), "delta");
+    Backward();
+    EXPECT_EQ(Page(), "alpha beta gamma");
+    Backward();
+    EXPECT_TRUE(Hub().BlockAudio[0].File().endsWith("door.mp3"));
+
+    const Legacy::Block* first = phone->Find<Legacy::Block>();
+    EXPECT_FALSE(first->isNewest);
+    Backward();
+    EXPECT_TRUE(first->isNewest);
+    Backward();
+    Backward();
+    EXPECT_EQ(Page(), "");
+    Forward();
+    EXPECT_EQ(Page(), "alpha");
+}
+
+TEST_F(OlderScene, AChapterWithoutPagesEndsAtOnce)
+{
+    PutFile(firstText, "Only a header");
+    StartReading();
+    EXPECT_TRUE(phone->Shows("Did you love this story?"));
+    EXPECT_EQ(Reported("chapter_status"), "complete");
+    EXPECT_EQ(Recorded("appsflyer", "inapp_event").size(), 1);
+    phone->Tap("Back");
+    Backward();
+    Forward();
+    phone->Tap("Home");
+    EXPECT_TRUE(phone->Shows("Start reading"));
+}
+
+TEST_F(OlderScene, AHeldFingerOrButtonKeepsSteppingAndASwipeDoesNothing)
+{
+    StartReading();
+    QWindow* window = &phone->Window();
+    QPointingDevice* screen = QTest::createTouchDevice();
+    const QPoint low(200, 800);
+    phone->Drag({300, 2000}, {800, 2000});
+    QTest::touchEvent(window, screen).press(0, low);
+    QTest::touchEvent(window, screen).move(0, low + QPoint(50, 0));
+    QTest::touchEvent(window, screen).release(0, low + QPoint(50, 0));
+    EXPECT_EQ(Page(), "alpha beta");
+
+    QTest::touchEvent(window, screen).press(0, low);
+    phone->Wait(4);
+    EXPECT_EQ(Page(), "delta");
+    QTest::touchEvent(window, screen).release(0, low);
+    EXPECT_EQ(Page(), "delta epsilon");
+
+    QTest::mousePress(window, Qt::LeftButton, {}, {200, 200});
+    phone->Wait(1.15);
+    EXPECT_EQ(Page(), "alpha beta gamma");
+    QTest::mouseRelease(window, Qt::LeftButton, {}, {201, 200});
+    phone->Wait(4.1);
+    EXPECT_EQ(Page(), "alpha beta gamma");
+    EXPECT_TRUE(phone->Shows("Tap to continue"));
+}
+
+TEST_F(OlderScene, TheToolsSignTheTestAccountInAndShowThePopup)
+{
+    const AuthUser account = SignUp("test@example.com", "password");
+    Restart({"--config", TempFile("config.json", R"({"testEmail": "test@example.com", "testPassword": "password"})")});
+    phone->Open("ToolsScene");
+    phone->Tap("Open the sign-in test");
+    phone->Tap("Sign in anonymously");
+    EXPECT_TRUE(phone->Shows("Signed in as"));
+    EXPECT_FALSE(phone->Shows(account.uid));
+    phone->Tap("Log out");
+    EXPECT_TRUE(phone->Shows("Nobody is signed in"));
+    phone->Tap("Log in");
+    EXPECT_TRUE(phone->Shows("Signed in as " + account.uid));
+    phone->Tap("Back");
+
+    phone->Tap("Open the account pop-up");
+    phone->Tap("Sign up with e-mail");
+    phone->Tap("Next");
+    EXPECT_EQ(Alerts(), QStringList{"Error: Add date of birth"});
+    SystemDialogs().Dismiss();
+    phone->Tap("Back");
+    phone->Tap("Close");
+    EXPECT_FALSE(phone->Shows("Sign up with e-mail"));
+}
+
+} // namespace Zintu::Test
