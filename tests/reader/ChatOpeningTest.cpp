@@ -181,7 +181,7 @@ TEST_F(AgeGate, ADateOfBirthIsStoredAndDecides)
     EXPECT_EQ(Reader().c, 1);
     EXPECT_EQ(Read("users/" + Config::UserID)["dob"], "15-1-2011");
 
-    AppState::age = 0;
+    Put("users/" + Config::UserID);
     GiveAge(15);
     EXPECT_THAT(Alerts(), ElementsAre("Age restricted: Sorry, this story is age restricted"));
     EXPECT_EQ(phone->SceneName(), "MenuScene");
@@ -191,12 +191,11 @@ TEST_F(AgeGate, ADateOfBirthIsStoredAndDecides)
 TEST_F(AgeGate, StopsAKnownMinorButNoCreator)
 {
     SignIn();
-    AppState::age = 12;
-    Config::SetUserType("creator");
+    Put("users/" + Config::UserID, {{"dob", "15-1-2015"}, {"user_type", "creator"}});
     Open();
     EXPECT_EQ(Reader().c, 1);
 
-    Config::SetUserType("user");
+    Put("users/" + Config::UserID, {{"dob", "15-1-2015"}, {"user_type", "user"}});
     Open();
     EXPECT_EQ(phone->SceneName(), "MenuScene");
 }
