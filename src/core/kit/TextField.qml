@@ -7,6 +7,7 @@ T.TextField {
     id: field
 
     property string iconName
+    property string accessibleName: placeholderText
 
     implicitWidth: 4 * Theme.touchTarget
     implicitHeight: Theme.controlHeight
@@ -32,5 +33,14 @@ T.TextField {
         }
     }
 
-    Accessible.name: placeholderText
+    // Qt withholds the name of a password field along with its text.
+    Item {
+        anchors.fill: parent
+        visible: field.echoMode === TextInput.Password
+
+        Accessible.role: Accessible.StaticText
+        Accessible.name: field.accessibleName
+    }
+
+    Accessible.name: accessibleName
 }

@@ -39,13 +39,13 @@ bool AccountScreen::Begin(const QString& error)
 
 void AccountScreen::OnLoginPressFromLoginWtihEmailScreen()
 {
-    if (Begin(SignInError(emailInputLogin, passwordInputLogin)))
+    if (Begin(AccountRules::SignInError(emailInputLogin, passwordInputLogin)))
         AccountManager::Instance()->LoginUser(emailInputLogin, passwordInputLogin, OnSuccess());
 }
 
 void AccountScreen::OnRegisterPressFromRegisterWithEmailScreen()
 {
-    if (Begin(SignUpError(emailInputRegister, passwordInputRegister, confirmPasswordInputRegister)))
+    if (Begin(AccountRules::SignUpError(emailInputRegister, passwordInputRegister, confirmPasswordInputRegister)))
         AccountManager::Instance()->RegisterUser(emailInputRegister, passwordInputRegister, OnSuccess());
 }
 

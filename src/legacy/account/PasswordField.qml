@@ -12,6 +12,5 @@ TextField {
     placeholderText: activeFocus ? "" : placeholder
     echoMode: isEmail ? TextInput.Normal : TextInput.Password
     inputMethodHints: isEmail ? Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase : Qt.ImhSensitiveData
-
-    Accessible.name: placeholder
+    accessibleName: placeholder
 }

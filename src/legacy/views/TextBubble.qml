@@ -10,7 +10,7 @@ Rectangle {
     property bool isLeft
     property bool hasCorner
 
-    width: label.contentWidth + 2 * label.x
+    width: Math.min(label.implicitWidth, label.width) + 2 * label.x
     height: label.height + 2 * label.y
     radius: Theme.bubbleRadius
 
