@@ -56,6 +56,16 @@ TEST_F(ProgramTest, ALinkLeadsToTheReaderAndTheNextStartToTheMenu)
     ExpectACleanEndOn(SIGTERM);
 }
 
+TEST_F(ProgramTest, StartsInEveryOtherScene)
+{
+    for (const char* scene : {"OlderScene", "OlderMenuScene", "ToolsScene"}) {
+        SCOPED_TRACE(scene);
+        Start({"--scene", scene});
+        EXPECT_TRUE(ShowsAScreen());
+        ExpectACleanEndOn(SIGTERM);
+    }
+}
+
 TEST_F(ProgramTest, RefusesWithOneLineAndWritesNothing)
 {
     TempFile("bad/documents/odd.json", R"({"stories": {}})");

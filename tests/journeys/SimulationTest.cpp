@@ -3,6 +3,8 @@
 #include "platform/runtime/Database.h"
 #include "support/AppTest.h"
 
+#include <QDirIterator>
+
 // A monkey uses the real scenes while answers fail, lag and overtake each other, and the network comes and goes.
 // ZINTU_SEEDS=100-400 runs other seeds than the usual few.
 namespace Zintu::Test {
@@ -15,7 +17,7 @@ constexpr int steps = 150;
 
 auto Seeds()
 {
-    const QString range = qEnvironmentVariable("ZINTU_SEEDS", "1-8");
+    const QString range = qEnvironmentVariable("ZINTU_SEEDS", "1-6");
     return testing::Range(range.section('-', 0, 0).toUInt(), range.section('-', -1).toUInt() + 1);
 }
 
@@ -97,19 +99,68 @@ protected:
             ADD_FAILURE() << "Stuck in " << cover->parentItem()->metaObject()->className();
     }
 
+    /// Gives some of every document's fields a wrong type, a hostile text or no value, and damages some files.
+    void SpoilTheCatalogue()
+    {
+        static const QVariantList values{QVariant(),
+                                         "",
+                                         -1,
+                                         1e300,
+                                         true,
+                                         QVariantList{7, QVariant()},
+                                         QVariantMap{{"a", 1}},
+                                         QString("🐢 word ").repeated(400),
+                                         "مرحبا بالعالم",
+                                         "<img src=x>[b]",
+                                         "../../x.png"};
+        QRandomGenerator random(GetParam());
+        Database backend(options.backendDir + "/documents.sqlite");
+        for (const auto& row : backend.Execute("SELECT path, fields FROM documents ORDER BY path")) {
+            DocumentMap fields = FieldsFromText(row[1].toString());
+            for (const QString& name : fields.keys()) {
+                if (monkey.Chance(0.04))
+                    fields.remove(name);
+                else if (monkey.Chance(0.12))
+                    fields[name] = values[random.bounded(values.size())];
+            }
+            backend.Execute("UPDATE documents SET fields = ? WHERE path = ?", {FieldsToText(fields), row[0]});
+        }
+
+        QStringList files;
+        for (QDirIterator all(options.backendDir + "/bucket", QDir::Files, QDirIterator::Subdirectories);
+             all.hasNext();)
+            files.append(all.next());
+        files.sort();
+        for (const QString& file : std::as_const(files)) {
+            if (monkey.Chance(0.2))
+                QFile::resize(file, monkey.Chance(0.5) ? 0 : QFileInfo(file).size() / 3);
+        }
+    }
+
+    /// Two seeds in three begin signed in, as a reader or as a creator.
+    void Begin()
+    {
+        if (const QString name = QStringList{"", "reader", "creator"}[GetParam() % 3]; !name.isEmpty()) {
+            Await<AuthUser>([&](auto answer) {
+                Services::Current().auth->SignIn(name + "@zintu.example", "read-with-zintu", answer);
+            });
+        }
+        Launch({});
+    }
+
+    void TearDown() override
+    {
+        qInfo().noquote() << "Seed" << GetParam() << "did:" << done.join(", ");
+        SampleTest::TearDown();
+    }
+
     Monkey monkey{GetParam()};
     QStringList done;
 };
 
 TEST_P(Simulation, BreaksNothing)
 {
-    // Two seeds in three begin signed in, as a reader or as a creator.
-    if (const QString name = QStringList{"", "reader", "creator"}[GetParam() % 3]; !name.isEmpty()) {
-        Await<AuthUser>(
-            [&](auto answer) { Services::Current().auth->SignIn(name + "@zintu.example", "read-with-zintu", answer); });
-    }
-
-    Launch({});
+    Begin();
     QMap<QString, double> progress = Progress();
     while (done.size() < steps && !HasFailure()) {
         Step();
@@ -121,7 +172,16 @@ TEST_P(Simulation, BreaksNothing)
     ExpectNoCoverIsStuck();
     if (!FailsWrites())
         ExpectEachStoryIsTheSumOfItsEpisodes();
-    qInfo().noquote() << "Seed" << GetParam() << "did:" << done.join(", ");
+}
+
+TEST_P(Simulation, SurvivesABadCatalogue)
+{
+    SpoilTheCatalogue();
+    Begin();
+    while (done.size() < steps && !HasFailure())
+        Step();
+    Calm(15);
+    ExpectNoCoverIsStuck();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, Simulation, Seeds(), testing::PrintToStringParamName());
