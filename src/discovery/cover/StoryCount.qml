@@ -7,7 +7,7 @@ Row {
 
     property alias iconName: icon.name
     property alias text: number.text
-    property string unit
+    property string unit // Plural. The singular drops its last letter.
 
     visible: text !== ""
     spacing: Theme.gapSmall
@@ -20,6 +20,6 @@ Row {
     }
     Caption {
         id: number
-        Accessible.name: text + " " + count.unit
+        Accessible.name: text + " " + (text === "1" ? count.unit.slice(0, -1) : count.unit)
     }
 }

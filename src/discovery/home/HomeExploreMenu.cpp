@@ -163,7 +163,10 @@ void HomeExploreMenu::RoutePushPath()
             if (list->SelectStory(parts[1]))
                 break;
         }
-    } else if (path.contains(Config::BlockReviewsPath) && parts.size() > 4) {
+    } else if (path.contains(Config::BlockReviewsPath)) {
+        qInfo() << "Parts of the path to a block's comments:" << parts.size();
+        if (parts.size() <= 4)
+            return;
         AppState::deepPath = AppState::deepPathLeftToReader = path;
         deepLinkStory->LoadData(parts[1], parts[2], parts[3]);
     }
