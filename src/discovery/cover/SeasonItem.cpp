@@ -19,6 +19,10 @@ QString CountText(qsizetype episodes)
 
 void SeasonItem::SetData(const QString& storyID, const DocumentMap& data)
 {
+    DropAnswers();
+    episodeList.reset();
+    hasFailed = false;
+    episodesCountText = QString();
     StoryID = storyID;
     SeasonID = Fields::Id(data);
     seasonNameText = Fields::Text(data, Config::Name).value_or("Season");
