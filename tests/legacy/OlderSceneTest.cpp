@@ -165,6 +165,21 @@ TEST_F(OlderScene, OnlyAChangedFileIsFetchedAgainAndAPlacePastItsEndStartsAfresh
     EXPECT_EQ(faults.Requests(Op::Web).size(), 1);
 }
 
+TEST_F(OlderScene, TwoRequestsForOneFileShareItsDownload)
+{
+    SignUp();
+    phone->Open("OlderScene");
+    const Legacy::Media text = Hub().catalogue.books.value(0).chapters.value(1).doc;
+    faults.ForgetRequests();
+    QStringList answers;
+    for (int request = 0; request < 2; ++request)
+        Hub().DownlaodAndLoadFile(
+            text, [&](const Legacy::MaybeLoaded& file) { answers.append(file ? file->Text() : "nothing"); });
+    phone->Wait(0.5);
+    EXPECT_EQ(answers, QStringList(2, "T\nE\n\nzeta\neta\ntheta"));
+    EXPECT_EQ(faults.Requests(Op::Web).size(), 1);
+}
+
 TEST_F(OlderScene, OneChapterIsFetchedAtATimeAndAMissingTextLeavesAWayBack)
 {
     SignUp();

@@ -19,14 +19,6 @@ QString ShareText()
     return "Download now\n" + Manager::GetLink();
 }
 
-QString ByPlatform(const QString& android, const QString& ios, const QString& elsewhere = {})
-{
-    const Platform platform = Services::Current().device->GetPlatform();
-    if (platform == Platform::Android)
-        return android;
-    return platform == Platform::Ios ? ios : elsewhere;
-}
-
 } // namespace
 
 void Manager::OnStart()
@@ -91,12 +83,6 @@ void Manager::PlayBlockAudio(const QString& name)
         BlockAudio[m_blockSoundsPlayed++ % BlockAudio.size()].Play(media.audioClips[name], false);
 }
 
-QString Manager::GetLink()
-{
-    const Settings& settings = Services::Current().settings;
-    return ByPlatform(settings.playStoreLink, settings.appStoreLink, settings.storeTitle);
-}
-
 void Manager::ShareLink()
 {
     Services::Current().dialogs->Share(shareTitle, ShareText());
@@ -109,13 +95,6 @@ void Manager::ShareScreenshot(const QImage& picture)
                     [file](bool isSaved) {
                         isSaved ? Services::Current().dialogs->ShareFile(shareTitle, ShareText(), file) : ShareLink();
                     });
-}
-
-void Manager::ReviewApp()
-{
-    const Services& services = Services::Current();
-    if (services.device->IsMobile())
-        services.device->OpenUrl(QUrl(ByPlatform(services.settings.androidAppLink, services.settings.iosAppLink)));
 }
 
 } // namespace Zintu::Legacy

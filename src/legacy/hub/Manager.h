@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/Config.h"
 #include "legacy/catalogue/LocalCopies.h"
 #include "legacy/hub/ChapterMedia.h"
 #include "legacy/hub/Popup.h"
@@ -33,11 +34,11 @@ public:
     static bool isLoopVidoe(const QString& path) { return isLoopGif(path.section('/', -1)); }
     static QString CleanFileName(QString text) { return text.remove('/').remove(QChar::Null); }
 
-    /// Where the app can be had.
-    static QString GetLink();
+    /// Where the app can be had, as in the current generation.
+    static QString GetLink() { return Config::GetLink(); }
     static void ShareLink();
     static void ShareScreenshot(const QImage& picture);
-    static void ReviewApp();
+    static void ReviewApp() { Config::OpenAppMarket(); }
 
     void OnLogin();
     /// Opens the books menu on this catalogue, if the user is still signed in.

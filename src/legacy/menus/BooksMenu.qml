@@ -91,6 +91,7 @@ BooksMenuBase {
 
                 Button {
                     Layout.fillWidth: true
+                    enabled: !chapters.isEmpty
                     text: root.startReadingLabel
                     onClicked: root.OnStartReadingPress()
                 }

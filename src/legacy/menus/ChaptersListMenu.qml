@@ -5,6 +5,8 @@ import Zintu.Legacy
 ChaptersListMenuBase {
     id: root
 
+    readonly property bool isEmpty: rows.children.length === 0
+
     signal backPressed
 
     anchors.fill: parent
@@ -37,7 +39,7 @@ ChaptersListMenuBase {
     EmptyState {
         anchors.centerIn: parent
         width: parent.width
-        visible: rows.children.length === 0
+        visible: root.isEmpty
         iconName: "library_books"
         title: "No chapters yet"
     }
