@@ -1,6 +1,7 @@
 #include "core/manager/AppManager.h"
 
 #include "config/Config.h"
+#include "core/manager/MultiKeyDictionary.h"
 #include "support/AppTest.h"
 
 namespace Zintu::Test {
@@ -95,6 +96,18 @@ TEST_F(AppManagerTest, TheFunnelCountsOnlyForANewUser)
     AppManager::ContinueEpisode();
     EXPECT_EQ(AppState::episodeCountForNewUser, 3);
     EXPECT_FALSE(AppState::newuser);
+}
+
+TEST(MultiKeyDictionaryTest, LooksUpBothKeysWithoutAddingEither)
+{
+    MultiKeyDictionary<QString, int, QString> names;
+    names["story"][1] = "first";
+
+    EXPECT_TRUE(names.ContainsKey("story", 1));
+    EXPECT_FALSE(names.ContainsKey("story", 2));
+    EXPECT_FALSE(names.ContainsKey("book", 1));
+    EXPECT_EQ(names.size(), 1);
+    EXPECT_EQ(names["story"].size(), 1);
 }
 
 } // namespace Zintu::Test
