@@ -70,6 +70,28 @@ TEST_F(FirebaseOffline, AnswersWhatWasReadWithThePendingWritesAndNothingElse)
     EXPECT_EQ(Ids(rows), "c b a");
 }
 
+TEST_F(FirebaseOffline, AListThatMayLackADocumentIsNotAnsweredOffline)
+{
+    const Query byIndex{"rows", "index"};
+    const Query flagged{.collection = "rows", .whereField = "flag", .equals = true};
+    Put("rows/a", {{"index", 1}, {"flag", true}});
+    Put("rows/b", {{"index", 2}, {"flag", true}});
+    RestartAs("second");
+    Ids(byIndex);
+    Ids(flagged);
+    Ids({"others", "index"});
+    Merge("others/written", {{"index", 1}}); // Exists now, but nothing says what else it holds.
+    RestartAs("first");
+    Put("rows/b", {{"index", 2}, {"flag", false}});
+    RestartAs("second");
+    EXPECT_EQ(Ids(flagged), "a");
+
+    Restart({"--offline"});
+    EXPECT_EQ(Ids(flagged), "a");
+    EXPECT_EQ(Ids(byIndex), "unknown");
+    EXPECT_EQ(Ids({"others", "index"}), "unknown");
+}
+
 TEST_F(FirebaseOffline, AReadBesideIncrementsCountsEachOnce)
 {
     Put("things/a", {{"count", 0}});

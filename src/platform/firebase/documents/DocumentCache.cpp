@@ -41,11 +41,15 @@ void Keep(Database& database, const QString& path, const MaybeDocument& document
     MarkKnown(database, path);
 }
 
-/// Our copy is out of date, and nothing says what the server has instead.
+/// Our copy is out of date, and nothing says what the server has instead. Every answer of its collection that we
+/// keep may lack it now, so none of them is answered for any more.
 void Forget(Database& database, const QString& path)
 {
     DocumentTable::Store(database, path, std::nullopt);
-    database.Execute("DELETE FROM known WHERE key IN (?, ?)", {path, ParentOf(path)});
+    const QString collection = ParentOf(path);
+    const QString queries = collection + "//";
+    database.Execute("DELETE FROM known WHERE key IN (?, ?) OR substr(key, 1, length(?)) = ?",
+                     {path, collection, queries, queries});
 }
 
 Result<MaybeDocument> ReadKept(Database& database, const QString& path)
