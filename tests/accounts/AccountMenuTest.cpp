@@ -29,10 +29,10 @@ protected:
         Launch();
     }
 
-    void ChooseAccount(const QString& button, const QString& name)
+    void ChooseAccount(const QString& button, const QString& name, const QString& email = "ada@example.com")
     {
         phone->Tap(button);
-        SystemDialogs().Choose(name, "ada@example.com");
+        SystemDialogs().Choose(name, email);
         LetScenesLoad();
     }
 };
@@ -159,6 +159,40 @@ TEST_F(AccountScreen, TheGuestGoesOnlyWhenAllOfItWasCopied)
         EXPECT_EQ(Exists(Guest() + episode), copyFails);
         EXPECT_EQ(Exists(Guest()), copyFails);
         EXPECT_EQ(Alerts().size(), copyFails ? 1 : 0);
+    }
+}
+
+TEST_F(AccountScreen, NoFailureOnTheWayToANewAccountLosesWhatTheGuestRead)
+{
+    // As far as the date of birth, which starts the writing.
+    const auto beginSetUp = [&](const QString& name) {
+        RestartAs(name, {"--platform", "android"});
+        PutGuestWhoHasRead();
+        ComeFromTheMenu();
+        ChooseAccount("Google", "Ada", name + "@example.com");
+        ASSERT_TRUE(phone->Shows("When were you born?"));
+        faults.ForgetRequests();
+    };
+    beginSetUp("counted");
+    TapAndWait("Skip");
+    ASSERT_EQ(phone->SceneName(), "MenuScene");
+    const qsizetype requests = faults.Requests(Op::Documents, "users/*").size();
+
+    for (int failing = 0; failing < requests; ++failing) {
+        SCOPED_TRACE(failing);
+        const QString name = "failing-" + QString::number(failing);
+        beginSetUp(name);
+        faults.Fail(Op::Documents, "users/*").After(failing).Times(1);
+        TapAndWait("Skip");
+        if (phone->SceneName() != "MenuScene") {
+            EXPECT_TRUE(Exists(Guest() + episode));
+            DismissAlerts();
+            ChooseAccount("Google", "Ada", name + "@example.com");
+        }
+        ASSERT_EQ(phone->SceneName(), "MenuScene");
+        EXPECT_EQ(Read(Me())["login_type"], "google");
+        EXPECT_TRUE(Exists(Me() + episode) || Exists(Guest() + episode));
+        DismissAlerts();
     }
 }
 

@@ -92,6 +92,27 @@ TEST_F(ProfileEditTest, NothingTakesEffectUntilItIsSaved)
     EXPECT_GE(AppState::age, 30);
 }
 
+TEST_F(ProfileEditTest, ANewDateOfBirthTakesItsTimeStampAlong)
+{
+    const QDateTime before = QDate(1999, 3, 5).startOfDay().toUTC();
+    Put("users/me", {{"first_name", "Mia"}, {"bio", "I read much"}, {"dob", "5-3-1999"}, {"dob_time", before}});
+    own->LoadUserData();
+    Settle();
+    for (const bool picksADate : {false, true}) {
+        phone->Tap("Edit profile");
+        if (picksADate) {
+            editor->UpdateDateofBirth();
+            phone->Find<DatePicker>()->OnYearChange(31);
+            phone->Find<DatePicker>()->ok();
+        }
+        phone->Tap("Save");
+        Settle();
+        const DocumentMap user = Read("users/me");
+        EXPECT_EQ(user["dob"] == "5-3-1999", !picksADate);
+        EXPECT_EQ(user["dob_time"].toDateTime(), Config::ParseDob(user["dob"].toString()).startOfDay().toUTC());
+    }
+}
+
 TEST_F(ProfileEditTest, TheOldPictureGoesOnlyOnceTheNewLinkIsStored)
 {
     EXPECT_EQ(Photo(), Qt::red);

@@ -137,6 +137,19 @@ TEST_F(OtherProfileTest, FollowsOnceForTwoPressesAndTakesBackAFailure)
     EXPECT_EQ(other->followButtonText.value(), "Unfollow");
 }
 
+TEST_F(OtherProfileTest, OffersACreatorNoFollowOfThemselves)
+{
+    Put("users/me", {{"first_name", "Mia"}, {"user_type", "creator"}});
+    OpenMenu();
+    other->LoadUserData("me");
+    Settle();
+    EXPECT_TRUE(other->page->isCreator);
+    EXPECT_FALSE(phone->Shows("+Follow"));
+    other->OnFollowPress();
+    Settle();
+    EXPECT_FALSE(Read("users/me").contains("followers"));
+}
+
 TEST_F(OtherProfileTest, KnowsTheFollowStateWithoutTheOwnProfileAndRecoversFromAFailedRead)
 {
     Put("users/me", {{"following", QStringList{"ann"}}});

@@ -37,6 +37,14 @@ protected:
         phone->TapAt((*control)->mapToItem(&Stage::Current(), (*control)->boundingRect().center()));
     }
 
+    void ReadOn(int taps)
+    {
+        for (int tap = 0; tap < taps; ++tap) {
+            phone->TapAt({10, Stage::Current().height() - 100});
+            phone->Wait(0.25);
+        }
+    }
+
     void StartOn(const QString& device)
     {
         RestartAs(device);
@@ -67,6 +75,33 @@ TEST_F(AccountJourney, AReplyOpensTheReviewsOnTheOtherDeviceOnce)
     StartOn("second");
     EXPECT_EQ(phone->SceneName(), "MenuScene");
     EXPECT_FALSE(phone->Shows("Who lit the lamp?"));
+}
+
+TEST_F(AccountJourney, WhatAGuestReadTillTheReadersPromptPassesToTheAccount)
+{
+    const QString episode = "stories/fox/seasons/s1/episodes/e2";
+    const QString block = episode + "/scenes/sc1/blocks/b9/reactions";
+    Restart({"zintu://open/story/fox/season/s1/episode/e2"});
+    Launch();
+    ASSERT_EQ(phone->SceneName(), "ReadingScene");
+    const QString guest = Me();
+    ReadOn(8);
+    phone->Hold("And who's the estate?");
+    Walk({"heart"});
+    ReadOn(15);
+    phone->Wait(1.5);
+    ASSERT_TRUE(phone->Shows("Never lose"));
+
+    Register();
+    Fill("Full name", {"Ada Lovelace"});
+    EXPECT_EQ(phone->SceneName(), "ReadingScene");
+    EXPECT_TRUE(phone->Shows("Episode complete"));
+    EXPECT_NE(Me(), guest);
+    EXPECT_EQ(Read(Me() + "/" + episode)["progress"], 1);
+    const QList<Document> reactions = List(block);
+    ASSERT_EQ(reactions.size(), 1);
+    EXPECT_EQ(reactions[0].fields["user_id"], Config::UserID);
+    EXPECT_FALSE(Exists(guest));
 }
 
 TEST_F(AccountJourney, FromSigningUpToDeletingTheAccount)

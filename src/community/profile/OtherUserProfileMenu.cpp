@@ -23,6 +23,7 @@ void OtherUserProfileMenu::LoadUserData(const QString& userID)
     loadingScreen = true;
     hasFailed = false;
     isDone = true;
+    canFollow = false;
     page->Reset(UserID);
     setVisible(true);
     emit opened();
@@ -43,6 +44,8 @@ void OtherUserProfileMenu::SetData(const MaybeDocument& data)
     const bool isCreator =
         Fields::Text(data, Config::UserType_key).value_or(Config::UserType_User) != Config::UserType_User;
     page->ShowUser(data, isCreator, selectedTab);
+    // A creator who opens their own page from a cover would otherwise count among their followers.
+    canFollow = isCreator && UserID != Config::UserID;
     if (isCreator)
         selectedTab = ProfilePage::NoTab;
     page->FetchCreatorLists();
@@ -58,7 +61,7 @@ void OtherUserProfileMenu::UpdateData()
 
 void OtherUserProfileMenu::OnFollowPress()
 {
-    if (!isDone)
+    if (!isDone || !canFollow)
         return;
     m_followStateRead.Cut();
     isDone = false;

@@ -13,6 +13,7 @@ class OtherUserProfileMenu : public SceneComponent {
     SHOWN(bool, isDone, true) // No follow or unfollow is under way.
     SHOWN(bool, loadingScreen)
     SHOWN(bool, hasFailed)
+    SHOWN(bool, canFollow)                      // Only a creator, and never oneself.
     SHOWN(int, selectedTab, ProfilePage::NoTab) // Set it after `LoadUserData` to choose a creator's first tab.
     WIRED(Zintu::ProfilePage, page)
     WIRED(Zintu::ProfileMenu, profileMenu) // Only in a scene that has the own profile.

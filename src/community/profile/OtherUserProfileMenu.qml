@@ -18,7 +18,7 @@ OtherUserProfileMenuBase {
         actions: Button {
             width: 320
             height: Theme.touchTarget
-            visible: profile.isCreator
+            visible: root.canFollow
             kind: root.isFollowing ? Button.Secondary : Button.Primary
             text: root.followButtonText
             onClicked: root.OnFollowPress()

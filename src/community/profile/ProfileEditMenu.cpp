@@ -1,5 +1,6 @@
 #include "community/profile/ProfileEditMenu.h"
 
+#include "community/users/UserState.h"
 #include "config/Fields.h"
 #include "core/dates/DatePicker.h"
 #include "core/manager/AppManager.h"
@@ -20,7 +21,7 @@ void ProfileEditMenu::SetData(const MaybeDocument& data)
     firstNameInput = Fields::TextOrEmpty(data, Config::User_FirstName);
     lastNameInput = Fields::TextOrEmpty(data, Config::User_LastName);
     bioInput = Fields::TextOrEmpty(data, Config::User_Bio);
-    dobText = Fields::TextOrEmpty(data, Config::DoB);
+    dobText = m_storedDob = Fields::TextOrEmpty(data, Config::DoB);
 }
 
 void ProfileEditMenu::UpdateDateofBirth()
@@ -70,10 +71,13 @@ void ProfileEditMenu::Save()
         return Alert("Error", "Bio must have atleast 3 words");
 
     waitingScreen = true;
-    const DocumentMap fields{{Config::User_FirstName, firstNameInput.value()},
-                             {Config::User_LastName, lastNameInput.value()},
-                             {Config::User_Bio, bioInput.value()},
-                             {Config::DoB, dobText.value()}};
+    DocumentMap fields{{Config::User_FirstName, firstNameInput.value()},
+                       {Config::User_LastName, lastNameInput.value()},
+                       {Config::User_Bio, bioInput.value()},
+                       {Config::DoB, dobText.value()}};
+    // The time stamp is otherwise written only where it is missing, and would go on telling the old date.
+    if (const auto birth = UserState::BirthTime(dobText); birth && dobText.value() != m_storedDob)
+        fields.insert(Config::DoB_Time, *birth);
     FirestoreManager::UpdateUser(Config::UserID, fields, Tie([this](bool succeeded) { OnSaved(succeeded); }));
 }
 

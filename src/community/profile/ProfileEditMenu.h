@@ -51,6 +51,8 @@ private:
     ProfilePicture& StoredPhoto() const { return *profileMenu->page->photo; }
     void MirrorStoredPhoto();
     void OnSaved(bool succeeded);
+
+    QString m_storedDob;
 };
 
 } // namespace Zintu

@@ -24,12 +24,20 @@ void FillMissingFields(const DocumentMap& user)
     if (!user.contains(Config::FirstOpen))
         FirestoreManager::UpdateUserFirstOpenAppTime(Config::UserID);
 
-    const QDateTime birth = Config::ParseDob(Fields::TextOrEmpty(user, Config::DoB)).startOfDay().toUTC();
-    if (!user.contains(Config::DoB_Time) && birth.isValid() && birth <= Clock::Current().Now())
-        FirestoreManager::UpdateUser(Config::UserID, {{Config::DoB_Time, birth}});
+    const auto birth = BirthTime(Fields::TextOrEmpty(user, Config::DoB));
+    if (!user.contains(Config::DoB_Time) && birth)
+        FirestoreManager::UpdateUser(Config::UserID, {{Config::DoB_Time, *birth}});
 }
 
 } // namespace
+
+std::optional<QDateTime> BirthTime(const QString& dob)
+{
+    const QDateTime birth = Config::ParseDob(dob).startOfDay().toUTC();
+    if (!birth.isValid() || birth > Clock::Current().Now())
+        return std::nullopt;
+    return birth;
+}
 
 void Adopt(const DocumentMap& user)
 {

@@ -6,6 +6,9 @@
 /// Brings the app in line with the current user's document, whichever scene is open.
 namespace Zintu::UserState {
 
+/// The date of birth as the time stamp that a user's document keeps beside its text; none for no date, or one to come.
+std::optional<QDateTime> BirthTime(const QString& dob);
+
 /// Takes over the name, picture, user type, created stories and age. Writes nothing.
 void Adopt(const DocumentMap& user);
 
