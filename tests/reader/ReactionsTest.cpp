@@ -143,12 +143,15 @@ TEST_F(Reactions, ACreatorsReactionIsPinnedBesideTheUsersBest)
 TEST_F(Reactions, AChoiceBeforeTheMenuIsArmedCountsWhenItCloses)
 {
     Open();
+    const BlockViewer& bubble = Reader().parentContainer->View(0);
     phone->Hold("Line 0.", 0.55);
     phone->Wait(0.25);
+    EXPECT_EQ(bubble.opacity(), 0); // Its copy in the menu stands in for it.
     phone->Tap("laugh");
     EXPECT_THAT(Stored(0), IsEmpty());
     phone->Tap("Share");
     EXPECT_THAT(Stored(0), ElementsAre("laugh"));
+    EXPECT_EQ(bubble.opacity(), 1);
 }
 
 TEST_F(Reactions, WritesThatFailGoBackToWhatIsStored)

@@ -21,7 +21,8 @@ class BlockViewer : public SceneComponent {
     SHOWN(bool, showsName)
     SHOWN(bool, isInTextScene)
     SHOWN(bool, isRevealed)
-    SHOWN(bool, isCopy) // It takes no taps, and has no pin.
+    SHOWN(bool, isCopy)   // It takes no taps, and has no pin.
+    SHOWN(bool, isLifted) // A copy stands in for it, in the block menu.
     SHOWN(bool, hasPin)
     SHOWN(bool, isPinUp) // The pin has had its cue to grow.
     SHOWN(QString, pinIcon)

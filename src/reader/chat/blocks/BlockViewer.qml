@@ -12,7 +12,7 @@ BlockViewerBase {
     visible: false
     implicitHeight: hasBubble ? bubbleResizer.y + bubbleResizer.height : 0
     height: implicitHeight * grown
-    opacity: grown
+    opacity: isLifted ? 0 : grown
 
     Behavior on grown {
         enabled: root.tweens

@@ -31,6 +31,7 @@ void BlockActions::Show(BlockViewer* blockViewer, QPointF position, int side)
     blockSide = side;
     blockY = position.y();
     tempBlock = column->NewCopy(*blockViewer, blockParent);
+    blockViewer->isLifted = true;
     emit wiringChanged();
     setVisible(true);
 
@@ -52,8 +53,10 @@ void BlockActions::Hide()
     blockId = QString();
     Destroy(std::exchange(tempBlock, nullptr));
     emit wiringChanged();
-    if (targetBlock)
+    if (targetBlock) {
+        targetBlock->isLifted = false;
         ApplyChoice();
+    }
 
     chosenReaction = QString();
     commentsCountText = CommentLabel(0);
