@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Zintu.Core
 
-// The system's alert. Its first button is the prominent one.
+// The system's alert. Its last button, the one that goes on, is the prominent one.
 Dialog {
     id: alert
 
@@ -19,7 +19,7 @@ Dialog {
             required property string modelData
 
             Layout.fillWidth: true
-            kind: index === 0 ? Button.Primary : Button.Secondary
+            kind: index === alert.dialogs.current.buttons.length - 1 ? Button.Primary : Button.Secondary
             text: modelData
             onClicked: alert.dialogs.Press(index)
         }
