@@ -237,18 +237,18 @@ TEST_F(OlderScene, AHeldFingerOrButtonKeepsSteppingAndASwipeDoesNothing)
 {
     StartReading();
     QWindow* window = &phone->Window();
-    QPointingDevice* screen = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
     const QPoint low(200, 800);
     phone->Drag({300, 2000}, {800, 2000});
-    QTest::touchEvent(window, screen).press(0, low);
-    QTest::touchEvent(window, screen).move(0, low + QPoint(50, 0));
-    QTest::touchEvent(window, screen).release(0, low + QPoint(50, 0));
+    QTest::touchEvent(window, screen.get()).press(0, low);
+    QTest::touchEvent(window, screen.get()).move(0, low + QPoint(50, 0));
+    QTest::touchEvent(window, screen.get()).release(0, low + QPoint(50, 0));
     EXPECT_EQ(Page(), "alpha beta");
 
-    QTest::touchEvent(window, screen).press(0, low);
+    QTest::touchEvent(window, screen.get()).press(0, low);
     phone->Wait(4);
     EXPECT_EQ(Page(), "delta");
-    QTest::touchEvent(window, screen).release(0, low);
+    QTest::touchEvent(window, screen.get()).release(0, low);
     EXPECT_EQ(Page(), "delta epsilon");
 
     QTest::mousePress(window, Qt::LeftButton, {}, {200, 200});

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Zintu.Core
+import Zintu.Runtime
 
 // A row to choose from a list: an icon or a picture, its `text`, and a line of detail.
 Pressable {
@@ -23,18 +24,15 @@ Pressable {
 
             Icon {
                 anchors.fill: parent
-                visible: thumbnail.status !== Image.Ready
+                visible: !thumbnail.hasImage
                 name: row.iconName
                 color: Theme.accent
             }
-            Image {
+            PictureFile {
                 id: thumbnail
                 anchors { fill: parent; margins: Theme.gapSmall / 2 }
                 source: row.picture
-                sourceSize.width: Theme.touchTarget
-                fillMode: Image.PreserveAspectCrop
-                asynchronous: true
-                autoTransform: true
+                widest: Theme.touchTarget
             }
         }
         ColumnLayout {

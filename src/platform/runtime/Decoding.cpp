@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <limits>
+
 namespace Zintu {
 
 namespace {
@@ -14,14 +16,15 @@ constexpr qsizetype mostAnimationBytes = 256 << 20;
 /// Reads pictures from bytes, each at the size and in the format in which it is cheapest to show.
 class Reader {
 public:
-    explicit Reader(const QByteArray& bytes)
+    explicit Reader(const QByteArray& bytes, const QSize& within = {})
     {
         m_buffer.setData(bytes);
         m_reader.setAutoTransform(true);
         const QSize size = m_reader.size();
+        const QSize limit = within.isEmpty() ? largestCanvas : within.boundedTo(largestCanvas);
         m_isSound = !size.isEmpty() && qint64(size.width()) * size.height() <= mostPixels;
-        if (size.width() > largestCanvas.width() || size.height() > largestCanvas.height())
-            m_reader.setScaledSize(size.scaled(largestCanvas, Qt::KeepAspectRatio).expandedTo({1, 1}));
+        if (size.width() > limit.width() || size.height() > limit.height())
+            m_reader.setScaledSize(size.scaled(limit, Qt::KeepAspectRatio).expandedTo({1, 1}));
     }
 
     bool HasMore() const { return m_isSound && m_reader.canRead(); }
@@ -45,6 +48,11 @@ private:
 QImage DecodePicture(const QByteArray& bytes)
 {
     return Reader(bytes).Next();
+}
+
+QImage DecodeNarrowPicture(const QByteArray& bytes, int pixels)
+{
+    return Reader(bytes, {pixels, std::numeric_limits<int>::max()}).Next();
 }
 
 QList<DecodedFrame> DecodeAnimation(const QByteArray& bytes)

@@ -15,6 +15,8 @@ struct DecodedFrame {
 // and give nothing for one that is damaged or absurdly large.
 
 QImage DecodePicture(const QByteArray& bytes);
+/// No wider than `pixels`, as for a thumbnail.
+QImage DecodeNarrowPicture(const QByteArray& bytes, int pixels);
 QList<DecodedFrame> DecodeAnimation(const QByteArray& bytes);
 
 } // namespace Zintu

@@ -9,6 +9,30 @@ namespace Zintu::Test {
 
 using Code = Error::Code;
 
+/// Keeps what is logged while it lives, and passes it on.
+class LogRecorder {
+public:
+    LogRecorder() : m_previous(qInstallMessageHandler(Record)) { current = this; }
+    ~LogRecorder()
+    {
+        qInstallMessageHandler(m_previous);
+        current = nullptr;
+    }
+    Q_DISABLE_COPY_MOVE(LogRecorder)
+
+    QString text;
+
+private:
+    static void Record(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        current->text += message + '\n';
+        current->m_previous(type, context, message);
+    }
+
+    static inline LogRecorder* current = nullptr;
+    QtMessageHandler m_previous;
+};
+
 class AccountContract : public ContractTest {
 protected:
     static Auth& Accounts() { return *Services::Current().auth; }
@@ -102,9 +126,19 @@ TEST_P(AccountContract, AProvidersAccountIsTheSameOnEveryDevice)
     EXPECT_FALSE(SignIn(Credential{.idToken = "nonsense"}).Ok());
 }
 
-TEST_P(AccountContract, NoFileHoldsThePasswordAndOnlyItsOwnerReadsTheRememberedUser)
+TEST_P(AccountContract, NoFileOrLogHoldsASecretAndOnlyItsOwnerReadsTheRememberedUser)
 {
+    const LogRecorder log;
+    const Credential google = GoogleCredential("lee@example.com");
+    ValueOf(SignIn(google));
     const AuthUser ann = ValueOf(Create("ann@example.com", "plain-to-see"));
+    EXPECT_FALSE(SignIn("ann@example.com", "plain-to-see-not").Ok());
+    RestartAs("second");
+    ValueOf(SignIn("ann@example.com", "plain-to-see"));
+
+    // Every JSON web token, such as Firebase's id and refresh tokens, begins with "eyJ".
+    for (const QString& secret : {QString("plain-to-see"), google.idToken, QString("eyJ")})
+        EXPECT_FALSE(log.text.contains(secret)) << secret.toStdString() << " in\n" << log.text.toStdString();
 
     int remembering = 0;
     for (QDirIterator files(TempPath("."), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
@@ -117,7 +151,7 @@ TEST_P(AccountContract, NoFileHoldsThePasswordAndOnlyItsOwnerReadsTheRememberedU
             EXPECT_FALSE(file.permissions().testAnyFlags(QFile::ReadGroup | QFile::ReadOther));
         }
     }
-    EXPECT_EQ(remembering, 1);
+    EXPECT_EQ(remembering, 2);
 }
 
 RUN_ON_EVERY_BACKEND(AccountContract);

@@ -1,8 +1,11 @@
+#include "platform/embedded/BackendFolder.h"
+#include "platform/runtime/Database.h"
 #include "platform/services/Functions.h"
 #include "platform/services/Messaging.h"
 #include "platform/services/Web.h"
 #include "support/DeviceTest.h"
 
+#include <QElapsedTimer>
 #include <QXmlStreamReader>
 
 namespace Zintu::Test {
@@ -21,6 +24,30 @@ TEST_F(EmbeddedAuthTest, ALocalTokenOpensNoPasswordAccountAndAppleNeedsItsNonce)
 
     EXPECT_EQ(CodeOf(signIn(Credential::Provider::Google, "ann@example.com")), Code::AlreadyExists);
     EXPECT_EQ(CodeOf(signIn(Credential::Provider::Apple, "bob@example.com")), Code::Denied);
+}
+
+using EmbeddedDocumentsTest = DeviceTest;
+
+TEST_F(EmbeddedDocumentsTest, AWriterInAnotherProcessNeverHoldsUpTheMainThread)
+{
+    Put("counters/a", {{"count", 1}});
+    Database other(BackendFolder{options.backendDir}.Documents());
+    other.Execute("BEGIN IMMEDIATE");
+
+    std::optional<Result<>> written;
+    QElapsedTimer asking;
+    asking.start();
+    Services::Current().documents->Merge("counters/a", {{"count", FieldValue::Increment(1)}},
+                                         [&](const Result<>& result) { written = result; });
+    EXPECT_LT(asking.elapsed(), 1000) << "The write waited for the lock on the main thread.";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(written);
+
+    other.Execute("COMMIT");
+    Settle();
+    ASSERT_TRUE(written);
+    ValueOf(*written);
+    EXPECT_EQ(Read("counters/a")["count"], 2);
 }
 
 class PushTest : public DeviceTest {

@@ -1,6 +1,8 @@
 #include "platform/runtime/Picture.h"
 
 #include "platform/runtime/Decoding.h"
+#include "platform/runtime/PictureFile.h"
+#include "platform/runtime/Stage.h"
 #include "support/AppTest.h"
 
 #include <QBuffer>
@@ -29,6 +31,7 @@ TEST(Decoding, ReducesToTheCanvasAndRefusesWhatIsUnsound)
 {
     EXPECT_EQ(DecodePicture(AsPng(Red({300, 200}))).size(), QSize(300, 200));
     EXPECT_EQ(DecodePicture(AsPng(Red({2160, 1000}))).size(), QSize(1080, 500));
+    EXPECT_EQ(DecodeNarrowPicture(AsPng(Red({300, 200})), 150).size(), QSize(150, 100));
     EXPECT_TRUE(DecodePicture(AsPng(Red({300, 200})).first(60)).isNull());
     EXPECT_TRUE(DecodePicture(AsPng(Red({8000, 8000}, QImage::Format_Mono))).isNull());
     EXPECT_TRUE(DecodeAnimation("GIF89a").isEmpty());
@@ -49,6 +52,21 @@ TEST_F(Pictures, CoverOrFitTheirFrameWithRoundCorners)
     picture->fillMode = Picture::FillMode::Fit;
     EXPECT_FALSE(isRedAt({500, 20}));
     EXPECT_TRUE(isRedAt({20, 500}));
+}
+
+TEST_F(Pictures, AFileIsDecodedInTheBackgroundNoWiderThanItIsShown)
+{
+    const QUrl wide = QUrl::fromLocalFile(TempFile("wide.png", AsPng(Red({4000, 1000}))));
+    auto* picture = static_cast<PictureFile*>(phone->Show("PictureFile { width: 200; height: 200; widest: 200 }"));
+    picture->source = wide;
+    EXPECT_FALSE(picture->hasImage);
+    Settle();
+    EXPECT_TRUE(picture->hasImage);
+    EXPECT_LE(picture->Image().width(), qCeil(200 * Stage::Current().pixelsPerUnit));
+
+    picture->source = QUrl::fromLocalFile(TempPath("missing.png"));
+    Settle();
+    EXPECT_FALSE(picture->hasImage);
 }
 
 } // namespace Zintu::Test
