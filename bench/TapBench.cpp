@@ -12,7 +12,9 @@ namespace {
 
 constexpr int earlyBlock = 20;
 constexpr int lateBlock = 2000;
-constexpr int neighbours = 15; // On each side of those two, so that one slow tap decides nothing.
+// Taps on either side of those two: a screen's worth, so that one slow tap, or a costly place on a screen, decides
+// nothing.
+constexpr int neighbours = 20;
 constexpr int blockCount = 2040;
 
 /// The processor time of this thread, which other programs on the machine do not add to.
@@ -44,7 +46,7 @@ protected:
         ASSERT_EQ(Reader().c, blockCount);
 
         const auto around = [&](int block) {
-            return Percentile(costs.sliced(block - neighbours, 2 * neighbours), 0.5);
+            return Percentile(costs.sliced(block - neighbours + 1, 2 * neighbours), 0.5);
         };
         Report(title + ": median", Percentile(costs, 0.5), "ms", 4);
         Report(title + ": 99th percentile", Percentile(costs, 0.99), "ms", 16);

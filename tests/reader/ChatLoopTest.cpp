@@ -57,6 +57,14 @@ TEST_F(ChatLoop, ALongScreenKeepsFewViewsAndBringsThemBack)
     EXPECT_LE(Reader().parentContainer->childItems().size(), before.size() + 2 * BlockColumn::poolSize);
 }
 
+TEST_F(ChatLoop, ViewsWaitAheadOfTheReader)
+{
+    AddLines(30);
+    Open();
+    Next(3);
+    EXPECT_EQ(Reader().parentContainer->blocksList.rbegin()->first, Reader().c - 2 + BlockColumn::poolSize);
+}
+
 TEST_F(ChatLoop, ARunOfMessagesSitsCloserAndShowsOneAvatar)
 {
     PutFile("HD/" + story + "/Avatars/Anna.png", Png(Qt::red));

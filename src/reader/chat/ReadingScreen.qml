@@ -83,7 +83,8 @@ ReadingScreenBase {
         height: 2 * Theme.barHeight
         visible: conversation.visible && conversation.y === 0 && !textScene.visible && !endPanel.visible
         rotation: 180
-        tint: Qt.alpha(page.color, 0.7)
+        // Over a picture a pale shade would look like fog, whatever the theme.
+        tint: Qt.alpha(background.hasImage ? Theme.background : page.color, 0.7)
     }
     SceneAspectRatio { id: fullScreen }
     ScriptReader { id: script }

@@ -25,6 +25,8 @@ void VibrationHandler::TriggerTaptic(const QString& type)
 
 Routine VibrationHandler::Walk(HapticPattern pattern)
 {
+    // So that the first haptic comes with the frame that shows its block, not before it.
+    co_await NextFrame();
     for (qint64 cycle = 0; pattern.count == 0 || cycle < pattern.count; ++cycle) {
         double waited = 0;
         for (const HapticPattern::Step& step : std::as_const(pattern.steps)) {

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Items.h"
 
+#include <QQuickWindow>
+
 namespace Zintu {
 
 void BlockColumn::OnCreate()
@@ -23,11 +25,27 @@ void BlockColumn::FillPool(int first)
 
 void BlockColumn::ShowBlock(int j, bool tween)
 {
-    FillPool(j);
+    View(j);
     m_newest = j;
     for (const auto& [i, view] : blocksList)
         Follow(i, *view, tween);
     Arrange();
+    FillPoolAfterFrame();
+}
+
+void BlockColumn::FillPoolAfterFrame()
+{
+    if (!window())
+        return FillPool(m_newest);
+    // Making a view costs more than all the rest of a step, so the views ahead wait until the step is on the screen.
+    if (std::exchange(m_isPoolDue, true))
+        return;
+    const auto fill = [this] {
+        m_isPoolDue = false;
+        FillPool(m_newest);
+    };
+    connect(window(), &QQuickWindow::frameSwapped, this, fill,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 BlockViewer& BlockColumn::View(int i)

@@ -47,6 +47,7 @@ protected:
 private:
     BlockViewer* NewView(Block& block, QQuickItem* parent) const;
     BlockViewer* AddNewBlock(int i);
+    void FillPoolAfterFrame();
     void Follow(int i, BlockViewer& view, bool tween) const;
     void Arrange();
     void ReleaseViewsOutside(int first, int last);
@@ -54,6 +55,7 @@ private:
     ScriptReader* m_script = nullptr;
     OpenEpisode m_episode;
     int m_newest = -1;
+    bool m_isPoolDue = false;
     QPropertyNotifier m_followFootLine;
 };
 
