@@ -24,7 +24,7 @@ EpisodeLoadingScreenBase {
     }
     Button {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.verticalCenter; topMargin: 4 * Theme.sectionGap }
-        width: 440
+        width: Theme.compactWidth
         visible: root.offersBack
         kind: Button.Secondary
         text: "Back"

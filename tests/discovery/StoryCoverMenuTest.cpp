@@ -1,4 +1,6 @@
+#include "core/layout/LerpRectSize.h"
 #include "discovery/DiscoveryTest.h"
+#include "platform/runtime/Items.h"
 
 #include <QSignalSpy>
 
@@ -155,6 +157,20 @@ TEST_F(StoryCoverMenuTest, TheReviewsTabFillsThePageBelowItsBar)
     const QRectF place = panel->mapRectToItem(page, panel->boundingRect());
     EXPECT_NEAR(place.top(), 300, 1);
     EXPECT_NEAR(place.bottom(), page->height(), 1);
+}
+
+TEST_F(StoryCoverMenuTest, ThePictureComesBackWhenAShortTabSpringsBackToTheTop)
+{
+    phone->Window().resize(432, 1008); // So tall that the episodes of "a" do not fill the page.
+    Open("a");
+    const LerpRectSize* picture = FindAll<LerpRectSize>(page).value(0);
+    phone->Tap("Reviews");
+    phone->Wait(1);
+    ASSERT_LT(picture->height(), 1080);
+
+    phone->Tap("Episodes (3)");
+    phone->Wait(1);
+    EXPECT_NEAR(picture->height(), 1080, 1);
 }
 
 } // namespace Zintu::Test

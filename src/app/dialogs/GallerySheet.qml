@@ -10,7 +10,7 @@ Sheet {
 
     required property QtObject dialogs
 
-    title: dialogs.current.title
+    title: dialogs.current.title || "Choose a picture"
     onDismissed: dialogs.Dismiss()
 
     RowLayout {
@@ -64,10 +64,12 @@ Sheet {
             onClicked: sheet.dialogs.Browse(fileName)
         }
 
-        Caption {
-            anchors.centerIn: parent
+        EmptyState {
+            width: list.width
+            anchors.verticalCenter: parent.verticalCenter
             visible: list.count === 0 && files.status === FolderListModel.Ready
-            text: "No pictures in this folder"
+            iconName: "photo_library"
+            title: "No pictures in this folder"
         }
     }
 }

@@ -2,26 +2,28 @@ import QtQuick
 import QtQuick.Layouts
 import Zintu.Core
 
-// The system's alert. Its last button, the one that goes on, is the prominent one.
+// The system's alert. Its last button, the one that goes ahead (as "Cancel", "Login" ends), is the prominent one
+// and stands on top, as in the app's own dialogs.
 Dialog {
     id: alert
 
     required property QtObject dialogs
+    readonly property var buttons: dialogs.current.buttons
 
     title: dialogs.current.title
     message: dialogs.current.message
 
     Repeater {
-        model: alert.dialogs.current.buttons
+        model: alert.buttons.length
 
         Button {
             required property int index
-            required property string modelData
+            readonly property int position: alert.buttons.length - 1 - index
 
             Layout.fillWidth: true
-            kind: index === alert.dialogs.current.buttons.length - 1 ? Button.Primary : Button.Secondary
-            text: modelData
-            onClicked: alert.dialogs.Press(index)
+            kind: index === 0 ? Button.Primary : Button.Secondary
+            text: alert.buttons[position]
+            onClicked: alert.dialogs.Press(position)
         }
     }
 }

@@ -63,12 +63,14 @@ ProfilePageBase {
                 visible: root.tab === ProfilePageBase.LibraryTab
                 title: "Reading list"
                 emptyText: root.isOwn ? "Stories that you start to read show here." : "Nothing read yet."
+                emptyIcon: "auto_stories"
             }
             ProfileShelf {
                 id: followedStories
                 visible: readingList.visible && root.isOwn
                 title: "Followed stories"
                 emptyText: "Follow a story from its cover to keep it here."
+                emptyIcon: "bookmark_border"
             }
             // A creator has no tab for these, so they follow the stories.
             FollowLists {

@@ -6,6 +6,7 @@ import Zintu.Discovery
 Column {
     property alias title: heading.text
     property alias emptyText: note.text
+    property alias emptyIcon: noteIcon.name
     readonly property alias list: shelf
 
     width: parent.width
@@ -22,18 +23,28 @@ Column {
         width: parent.width
         visible: count > 0
     }
-    Caption {
-        id: note
+    // A compact empty state: a shelf of nothing should not take the height of one.
+    Rectangle {
         x: Theme.margin
         width: parent.width - 2 * x
+        height: Math.max(Theme.touchTarget, note.implicitHeight) + 2 * Theme.gap
         visible: shelf.count === 0
-        padding: Theme.gapLarge
+        radius: Theme.radius
+        color: Theme.surface
 
-        Rectangle {
-            anchors.fill: parent
-            z: -1
-            radius: Theme.radius
-            color: Theme.surface
+        Icon {
+            id: noteIcon
+            x: Theme.gapLarge
+            anchors.verticalCenter: parent.verticalCenter
+            size: Theme.iconSize
+            color: Theme.textMuted
+            visible: name !== ""
+        }
+        Caption {
+            id: note
+            x: noteIcon.visible ? noteIcon.x + noteIcon.width + Theme.gap : Theme.gapLarge
+            width: parent.width - x - Theme.gapLarge
+            anchors.verticalCenter: parent.verticalCenter
         }
     }
 }

@@ -16,7 +16,7 @@ Backdrop {
         }
         ProgressBar {
             id: bar
-            width: 440
+            width: Theme.compactWidth
         }
         Caption {
             id: percentage

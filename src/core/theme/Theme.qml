@@ -57,6 +57,9 @@ QtObject {
     readonly property int controlHeight: 132
     readonly property int barHeight: 168
     readonly property int avatarSize: 108
+    readonly property int badgeSize: 52 // A count on a cover.
+    readonly property int markerHeight: 9 // The fill bar on a cover, and the mark under the chosen one.
+    readonly property int compactWidth: 440 // A control that stands alone in the middle, like a lone button.
 
     readonly property real disabledOpacity: 0.4
     readonly property real pressedScale: 0.97

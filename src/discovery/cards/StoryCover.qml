@@ -19,7 +19,7 @@ Item {
     Rectangle {
         anchors { top: parent.top; right: parent.right; margins: Theme.gapSmall + cover.radius / 8 }
         width: Math.max(height, unread.width + Theme.gap)
-        height: 52
+        height: Theme.badgeSize
         radius: height / 2
         color: Theme.accent
         visible: cover.showsBadge && unread.text !== ""
@@ -35,7 +35,7 @@ Item {
     }
     ProgressBar {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: cover.radius; bottomMargin: cover.radius / 2 }
-        height: 9
+        height: Theme.markerHeight
         visible: value > 0
         value: cover.card.progressImage
     }

@@ -53,6 +53,8 @@ StoryCoverMenuBase {
         boundsBehavior: Flickable.StopAtBounds
         interactive: !root.isLocked
         onNormalizedPositionChanged: responsive.OnScroll(normalizedPosition)
+        // A page too short to scroll is at 0 both before and after it springs back to its top.
+        onContentYChanged: responsive.OnScroll(normalizedPosition)
         onDragStarted: toTabs.stop()
 
         // A share of the way, since the tabs may move while the page fills.

@@ -41,7 +41,7 @@ Item {
             Rectangle {
                 anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
                 width: card.isFeatured ? card.width / 3 : 0
-                height: 9
+                height: Theme.markerHeight
                 radius: height / 2
                 color: Theme.accent
 

@@ -50,12 +50,6 @@ Ebook_EpisodeEndBase {
                     Layout.fillWidth: true
                     text: counter.counterText
                 }
-                Label {
-                    visible: root.isLikeKnown
-                    text: root.likeCountText
-                    color: Theme.textSecondary
-                    wrapMode: Text.NoWrap
-                }
                 IconButton {
                     visible: root.isLikeKnown
                     text: "Like"
@@ -63,6 +57,13 @@ Ebook_EpisodeEndBase {
                     color: root.likeFill ? Theme.accent : Theme.text
                     fill: root.likeFill ? Theme.accentSoft : Theme.raised
                     onClicked: root.OnLike()
+                }
+                Label {
+                    Layout.leftMargin: -Theme.gapSmall
+                    visible: root.isLikeKnown
+                    text: root.likeCountText
+                    color: root.likeFill ? Theme.accent : Theme.textSecondary
+                    wrapMode: Text.NoWrap
                 }
             }
         }

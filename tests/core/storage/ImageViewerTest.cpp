@@ -29,7 +29,8 @@ protected:
     {
         phone->Wait(seconds);
         const QImage screen = phone->Screenshot();
-        return screen.pixelColor(screen.rect().center());
+        // Off the middle, where a failed picture shows its icon.
+        return screen.pixelColor(screen.width() / 8, screen.height() / 8);
     }
 };
 
