@@ -119,6 +119,12 @@ TEST_F(ChatOpening, NeedsTheStyleFile)
     faults.Fail(Op::Files);
     Open();
     EXPECT_THAT(Alerts(), ElementsAre("Error: Style file is missing"));
+
+    // Offline, a file that cannot be had is more likely not fetched yet than missing.
+    dialogsShown.clear();
+    SetOnline(false);
+    Open();
+    EXPECT_THAT(Alerts(), ElementsAre("Error: Check internet connection"));
 }
 
 TEST_F(ChatOpening, ASlowLoadCanBeLeft)

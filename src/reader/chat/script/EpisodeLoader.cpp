@@ -6,6 +6,7 @@
 #include "data/Batch.h"
 #include "data/FirestoreManager.h"
 #include "data/Paths.h"
+#include "platform/services/Services.h"
 #include "reader/EpisodeLoadingScreen.h"
 
 namespace Zintu {
@@ -71,7 +72,10 @@ void EpisodeLoader::LoadStyle(const Notice& next)
 void EpisodeLoader::LoadText(const QString& path, const QString& whenMissing, const Reply<QString>& callback)
 {
     const auto answer = [=, this](const StorageManager::MaybeFile& file) {
-        file ? callback(QString::fromUtf8(*file)) : m_onFailure(whenMissing);
+        if (file)
+            return callback(QString::fromUtf8(*file));
+        // A file that was never fetched is as good as missing while offline, but the reader can do something about it.
+        m_onFailure(IsOnline() ? whenMissing : EpisodeLoadingScreen::NoConnection);
     };
     StorageManager::Instance()->LoadFile(true, path, m_tether.Tie(answer));
 }
