@@ -20,6 +20,9 @@ protected:
         Preferences::Current().SetInt("showloading", 1);
         Preferences::Current().SetInt("showhud", 1);
         arguments = {"--data-dir", options.dataDir, "--backend", options.backendDir};
+        // The program inherits this, and logs each frame that it draws.
+        if (const QByteArray rules = qgetenv("QT_LOGGING_RULES"); !rules.contains(frameRule))
+            qputenv("QT_LOGGING_RULES", rules + ';' + frameRule);
         RestartAs("bystander");
     }
 
@@ -28,12 +31,17 @@ protected:
         constexpr int restSeconds = 10;
         QTest::qWait(9000); // Past the covers, and the loading of the bad words.
         const qint64 id = program.process.processId();
+        program.process.readAllStandardError();
         const double before = ProcessorSeconds(id);
         QTest::qWait(1000 * restSeconds);
         Report(screen + ": share of a core while still", (ProcessorSeconds(id) - before) / restSeconds * 100, "%", 1);
+        // Each render loop writes "rendered" in its line.
+        Report(screen + ": frames drawn while still", double(program.process.readAllStandardError().count("rendered")),
+               "", 0);
         Report(screen + ": resident memory", ResidentMegabytes(id), "MB", mostTimesTheFloor * floor.megabytes);
     }
 
+    static constexpr const char* frameRule = "qt.scenegraph.time.renderloop.debug=true";
     const Floor& floor = Floor::Get();
     Program program;
     QStringList arguments;

@@ -2,6 +2,7 @@
 #include "app/Environment.h"
 #include "app/Options.h"
 #include "app/QuitOnSignals.h"
+#include "platform/runtime/Allocator.h"
 #include "platform/runtime/Stage.h"
 #include "platform/runtime/SystemClock.h"
 
@@ -55,6 +56,7 @@ int Run(const Options& options, char** argv)
 
 int main(int argc, char** argv)
 {
+    ReturnLargeBlocksAtOnce();
     QCoreApplication::setApplicationName("zintu");
     const Result<Options> options = Prepare(argc, argv);
     if (!options.Ok())

@@ -1,3 +1,5 @@
+#include "platform/runtime/Allocator.h"
+
 #include <QGuiApplication>
 #include <QStorageInfo>
 
@@ -30,6 +32,7 @@ void KeepTemporaryFilesInMemory()
 
 int main(int argc, char** argv)
 {
+    Zintu::ReturnLargeBlocksAtOnce(); // As the app does, so that what is measured here is what it keeps.
     testing::InitGoogleMock(&argc, argv);
     KeepTemporaryFilesInMemory();
     qputenv("QT_QPA_PLATFORM", "offscreen");
