@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Layouts
 import Zintu.Core
+import Zintu.Desktop
 
 // The system's alert. Its last button, the one that goes on, is the prominent one.
 Dialog {
     id: alert
 
-    required property QtObject dialogs
+    required property DesktopDialogs dialogs
 
     title: dialogs.current.title
     message: dialogs.current.message
