@@ -132,8 +132,8 @@ void HomeExploreMenu::PutFeaturedOnTop()
     QStringList frontToBack = featuredStoriesListViewer->ToStoryIDArray();
     if (isManuallySelected)
         frontToBack.prepend(m_selectedStoryID);
-    for (auto id = frontToBack.crbegin(); id != frontToBack.crend(); ++id)
-        featuredStoriesCoverListViewer->MakeItToTop(*id);
+    for (const QString& id : std::views::reverse(std::as_const(frontToBack)))
+        featuredStoriesCoverListViewer->MakeItToTop(id);
 }
 
 void HomeExploreMenu::HideLoadingScreen()
