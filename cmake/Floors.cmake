@@ -27,12 +27,21 @@ function(zintu_add_floor folder)
     target_link_libraries(${target} PUBLIC zintu_options ${floor_ON})
     target_precompile_headers(${target} REUSE_FROM zintu_pch)
 
+    # The QML modules of the floors below, which the tools need to see what our types derive from.
+    set(below)
+    foreach(floor IN LISTS floor_ON)
+        get_property(modules GLOBAL PROPERTY ZINTU_MODULES_${floor})
+        list(APPEND below ${modules})
+    endforeach()
+    list(REMOVE_DUPLICATES below)
+    set_property(GLOBAL PROPERTY ZINTU_MODULES_${target} ${floor_URI} ${below})
+
     if(floor_URI)
-        _zintu_add_qml_module(${target} ${floor_URI} ${root} "${sources}")
+        _zintu_add_qml_module(${target} ${floor_URI} ${root} "${sources}" "${below}")
     endif()
 endfunction()
 
-function(_zintu_add_qml_module target uri root sources)
+function(_zintu_add_qml_module target uri root sources below)
     # The generated type registration includes each header by its bare name.
     foreach(source IN LISTS sources)
         cmake_path(GET source PARENT_PATH parent)
@@ -49,7 +58,7 @@ function(_zintu_add_qml_module target uri root sources)
 
     # Our QML holds no logic, so compiling it to C++ would cost build time and gain nothing.
     set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
-    qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qml DEPENDENCIES QtQuick QML_FILES ${qml_files})
+    qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qml DEPENDENCIES QtQuick ${below} QML_FILES ${qml_files})
 
     string(REPLACE "." "_" plugin ${uri}Plugin)
     set_property(GLOBAL APPEND PROPERTY ZINTU_QML_PLUGINS ${target}plugin)

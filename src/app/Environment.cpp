@@ -97,7 +97,7 @@ Result<> Environment::Prepare(const Options& options)
 {
     // First, so that a bad catalogue is refused before anything is written.
     if (!UsesFirebase(options)) {
-        const Result<> filled = FillBackend({options.backendDir}, options.catalogueDir, options.passwordCost);
+        Result<> filled = FillBackend({options.backendDir}, options.catalogueDir, options.passwordCost);
         if (!filled.Ok())
             return filled;
     }
@@ -108,7 +108,7 @@ Result<> Environment::Prepare(const Options& options)
 
 Result<> Environment::Open(const Options& options)
 {
-    if (const Result<> prepared = Prepare(options); !prepared.Ok())
+    if (Result<> prepared = Prepare(options); !prepared.Ok())
         return prepared;
     try {
         preferences.emplace(options.dataDir + "/preferences.sqlite");

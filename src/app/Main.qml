@@ -1,12 +1,13 @@
 import QtQuick
 import Zintu.App
 import Zintu.Core
+import Zintu.Desktop
 import Zintu.Runtime
 
 Window {
     id: window
 
-    required property QtObject dialogs
+    required property DesktopDialogs dialogs
     // The system's bars and notches, in pixels.
     required property int safeTop
     required property int safeBottom

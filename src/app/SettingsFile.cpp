@@ -29,7 +29,7 @@ Fault ReadFirebase(const QJsonValue& block, Settings::Firebase& firebase)
 {
     const QMap<QString, QString*> texts{
         {"projectId", &firebase.projectId}, {"apiKey", &firebase.apiKey}, {"storageBucket", &firebase.storageBucket}};
-    if (const Fault fault = Assign(block.toObject(), texts, "firebase."))
+    if (Fault fault = Assign(block.toObject(), texts, "firebase."))
         return fault;
     for (const auto& [name, text] : texts.asKeyValueRange()) {
         if (text->isEmpty())
@@ -47,7 +47,7 @@ Fault Read(const QJsonDocument& json, Settings& settings)
         return "it must hold an object";
     QJsonObject object = json.object();
     if (object.contains("firebase")) {
-        if (const Fault fault = ReadFirebase(object.take("firebase"), settings.firebase))
+        if (Fault fault = ReadFirebase(object.take("firebase"), settings.firebase))
             return fault;
         settings.bucketUrl = "https://storage.googleapis.com/" + settings.firebase.storageBucket + '/';
     }
@@ -67,7 +67,7 @@ Fault Read(const QJsonDocument& json, Settings& settings)
         {"firstSeasonId", &settings.firstSeasonId},
         {"firstEpisodeId", &settings.firstEpisodeId},
     };
-    if (const Fault fault = Assign(object, texts))
+    if (Fault fault = Assign(object, texts))
         return fault;
     if (!QUrl(settings.bucketUrl).scheme().startsWith("http") || !settings.bucketUrl.endsWith('/'))
         return "\"bucketUrl\" must be a web address that ends with \"/\"";
@@ -82,7 +82,7 @@ Result<Settings> ReadSettingsFile(const QString& file)
     if (!json.Ok())
         return json.Failure();
     Settings settings;
-    if (const Fault fault = Read(json.Value(), settings))
+    if (Fault fault = Read(json.Value(), settings))
         return Error{Error::Code::InvalidArgument, file + ": " + *fault};
     return settings;
 }

@@ -23,7 +23,7 @@ int Refuse(const QString& reason)
 Result<Options> Prepare(int argc, char** argv)
 {
     // No QCoreApplication here: its end would take Qt Quick's support for screen readers with it.
-    const Result<Options> options = ParseOptions(QStringList(argv + 1, argv + argc));
+    Result<Options> options = ParseOptions(QStringList(argv + 1, argv + argc));
     if (!options.Ok() || !options.Value().help.isEmpty())
         return options;
     const Result<> prepared = Environment::Prepare(options.Value());

@@ -89,7 +89,7 @@ public:
     // Users.
     enum class Existence { Exists, Missing, Unknown };
     /// Always answers: `Unknown` when the server could not be asked.
-    static void CheckUserExist(const QString& userID, std::function<void(Existence)> callback);
+    static void CheckUserExist(const QString& userID, const std::function<void(Existence)>& callback);
     static void GetUserData(const QString& userID, Reply<MaybeDocument> callback, Notice onFailure = {});
     /// These two create the document when it is missing.
     static void AddUser(const QString& userID, DocumentMap user, Outcome callback = {});

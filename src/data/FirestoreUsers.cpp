@@ -10,7 +10,7 @@ namespace Zintu {
 
 using namespace Requests;
 
-void FirestoreManager::CheckUserExist(const QString& userID, std::function<void(Existence)> callback)
+void FirestoreManager::CheckUserExist(const QString& userID, const std::function<void(Existence)>& callback)
 {
     const auto deliver = [=](const MaybeDocument& user) {
         qInfo(user ? "UserExist" : "No User Found");

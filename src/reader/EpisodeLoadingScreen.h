@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// Covers a reader until its episode is ready. It offers the way back when that takes long, or has failed.
-class EpisodeLoadingScreen : public LoadinScrenWithProgress {
+class EpisodeLoadingScreen : public Zintu::LoadinScrenWithProgress {
     Q_OBJECT
     QML_NAMED_ELEMENT(EpisodeLoadingScreenBase)
     SHOWN(bool, offersBack)

@@ -8,7 +8,7 @@
 namespace Zintu {
 
 /// The entry of the reading scene: it reads the story, and starts the reader for that kind of story.
-class ReadingType : public SceneComponent {
+class ReadingType : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     WIRED(Zintu::ReadingScreen, readingScreen)

@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// Swaps some objects for others when the reader is not signed in.
-class SkipHandler : public SceneComponent {
+class SkipHandler : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     WIRED_LIST(QQuickItem, objectsToEnable)

@@ -6,7 +6,7 @@
 namespace Zintu {
 
 /// The account screen: sign up, log in, or skip and read as a guest. As a pop-up over the reader it changes no scene.
-class AccountMenu : public SceneComponent {
+class AccountMenu : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(AccountMenuBase)
 

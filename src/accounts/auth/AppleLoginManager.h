@@ -9,7 +9,7 @@
 namespace Zintu {
 
 /// Obtains an Apple ID credential, with a fresh nonce each time, for whichever screen then signs in with it.
-class AppleLoginManager : public SceneComponent, public Singleton<AppleLoginManager> {
+class AppleLoginManager : public Zintu::SceneComponent, public Singleton<AppleLoginManager> {
     Q_OBJECT
     QML_ELEMENT
 

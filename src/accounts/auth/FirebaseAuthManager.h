@@ -9,7 +9,7 @@
 namespace Zintu {
 
 /// The app's door to authentication: it keeps `AppState::IsLoggedIn` in step with it, and signs users in and out.
-class FirebaseAuthManager : public SceneComponent, public Singleton<FirebaseAuthManager> {
+class FirebaseAuthManager : public Zintu::SceneComponent, public Singleton<FirebaseAuthManager> {
     Q_OBJECT
     QML_ELEMENT
 

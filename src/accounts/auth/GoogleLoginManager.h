@@ -9,7 +9,7 @@
 namespace Zintu {
 
 /// Obtains a Google account's tokens, for whichever screen then signs in with them.
-class GoogleLoginManager : public SceneComponent, public Singleton<GoogleLoginManager> {
+class GoogleLoginManager : public Zintu::SceneComponent, public Singleton<GoogleLoginManager> {
     Q_OBJECT
     QML_ELEMENT
 

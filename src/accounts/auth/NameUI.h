@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// The sign-up step that asks for the full name. It stays until its owner hides it.
-class NameUI : public SceneComponent {
+class NameUI : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(NameUIBase)
     SHOWN(QString, nameInput)

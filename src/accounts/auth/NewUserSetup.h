@@ -8,7 +8,7 @@ namespace Zintu {
 
 /// Sets up an account that has no user document: it asks the new-user questions, writes the document, and takes over
 /// what this device's guest has read. After a failure it keeps the answers for the next attempt.
-class NewUserSetup : public SceneComponent {
+class NewUserSetup : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     WIRED(Zintu::DateOfBirthUI, dobUI)

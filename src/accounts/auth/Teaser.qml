@@ -6,7 +6,7 @@ import Zintu.Core
 Item {
     id: teaser
 
-    property real played: 5 // How many of its lines have come.
+    property real played // How many of its lines have come.
 
     NumberAnimation on played { running: teaser.visible; from: 1; to: 5; duration: 4 * Theme.slow }
 

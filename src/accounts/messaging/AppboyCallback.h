@@ -6,7 +6,7 @@
 namespace Zintu {
 
 /// Logs the engagement service's push notifications.
-class AppboyCallback : public SceneComponent, public Singleton<AppboyCallback> {
+class AppboyCallback : public Zintu::SceneComponent, public Singleton<AppboyCallback> {
     Q_OBJECT
     QML_ELEMENT
 

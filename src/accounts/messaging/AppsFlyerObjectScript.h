@@ -9,7 +9,7 @@ namespace Zintu {
 
 /// Starts attribution, and follows the links that it reports. A link's target is parked in `AppState`, and is opened
 /// and recorded only once it is known who the user is.
-class AppsFlyerObjectScript : public SceneComponent, public Singleton<AppsFlyerObjectScript> {
+class AppsFlyerObjectScript : public Zintu::SceneComponent, public Singleton<AppsFlyerObjectScript> {
     Q_OBJECT
     QML_ELEMENT
     SHOWN(bool, isDebug)

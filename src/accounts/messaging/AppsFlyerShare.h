@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// Has invite links made, and hands them to the share sheet.
-class AppsFlyerShare : public SceneComponent {
+class AppsFlyerShare : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

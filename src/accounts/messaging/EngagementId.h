@@ -7,7 +7,7 @@
 namespace Zintu {
 
 /// The id under which the engagement service knows this device.
-class EngagementId : public SceneComponent {
+class EngagementId : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     SHOWN(QString, text)

@@ -7,7 +7,7 @@
 namespace Zintu {
 
 /// Receives this device's push token and its messages, and parks both in `AppState`. Each scene carries one.
-class FirebaseMessaging : public SceneComponent, public Singleton<FirebaseMessaging> {
+class FirebaseMessaging : public Zintu::SceneComponent, public Singleton<FirebaseMessaging> {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@ namespace Zintu {
 
 /// Decides where a launch without a signed-in user leads, whichever of authentication and attribution answers first:
 /// to the target of a link, on to the menu for a returning guest, or no further than the account screen.
-class AppStart : public SceneComponent {
+class AppStart : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     WIRED(Zintu::AccountMenu, accountMenu)

@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import Zintu.App
 import Zintu.Core
+import Zintu.Desktop
 
 // Stands in for Google's and Apple's sign-in: an account used here before, or a new one.
 Sheet {
     id: sheet
 
-    required property QtObject dialogs
+    required property DesktopDialogs dialogs
 
     title: dialogs.current.title
     onDismissed: dialogs.Dismiss()

@@ -3,12 +3,13 @@ import QtQuick
 import QtQuick.Layouts
 import Zintu.App
 import Zintu.Core
+import Zintu.Desktop
 
 // The gallery of a desktop: a file dialog that shows folders and pictures, and takes a typed path.
 Sheet {
     id: sheet
 
-    required property QtObject dialogs
+    required property DesktopDialogs dialogs
 
     title: dialogs.current.title || "Choose a picture"
     onDismissed: dialogs.Dismiss()

@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Layouts
 import Zintu.Core
+import Zintu.Desktop
 
 // The share sheet of a desktop: the text, which is on the clipboard by now.
 Sheet {
     id: sheet
 
-    required property QtObject dialogs
+    required property DesktopDialogs dialogs
 
     title: dialogs.current.title
     onDismissed: dialogs.Dismiss()

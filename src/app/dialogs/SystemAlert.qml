@@ -1,13 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
 import Zintu.Core
+import Zintu.Desktop
 
 // The system's alert. Its last button, the one that goes ahead (as "Cancel", "Login" ends), is the prominent one
 // and stands on top, as in the app's own dialogs.
 Dialog {
     id: alert
 
-    required property QtObject dialogs
+    required property DesktopDialogs dialogs
     readonly property var buttons: dialogs.current.buttons
 
     title: dialogs.current.title

@@ -1,10 +1,11 @@
 import QtQuick
+import Zintu.Desktop
 
 // Shows the current one of the desktop's dialogs. Each is loaded only when it is asked for.
 Loader {
     id: overlay
 
-    required property QtObject dialogs
+    required property DesktopDialogs dialogs
     readonly property var views: ({
         "": "",
         "alert": "SystemAlert.qml",

@@ -9,7 +9,7 @@ namespace Zintu {
 class ScreensHandler;
 
 /// The menu scene's tab bar.
-class ScreenMenu : public SceneComponent {
+class ScreenMenu : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(ScreenMenuBase)
 

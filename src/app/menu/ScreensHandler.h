@@ -7,7 +7,7 @@
 namespace Zintu {
 
 /// The menu scene's controller: it chooses the first screen, and switches between the main ones.
-class ScreensHandler : public SceneComponent {
+class ScreensHandler : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     WIRED(Zintu::ScreenMenu, screenMenu)

@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// The newest comments of a story, a block or an e-book episode. The story and episode are the current ones.
-class CommentsHandler : public ThreadList {
+class CommentsHandler : public Zintu::ThreadList {
     Q_OBJECT
     QML_NAMED_ELEMENT(CommentsHandlerBase)
 

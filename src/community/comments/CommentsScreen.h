@@ -6,7 +6,7 @@
 namespace Zintu {
 
 /// A whole screen of comments. Its owner points `commentsHandler` at them, shows it, and hides it again when asked.
-class CommentsScreen : public SceneComponent {
+class CommentsScreen : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(CommentsScreenBase)
     WIRED(Zintu::CommentsHandler, commentsHandler)

@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// A creator's message board, on which the owner and visitors post and reply.
-class ActivityFeedView : public ThreadList {
+class ActivityFeedView : public Zintu::ThreadList {
     Q_OBJECT
     QML_NAMED_ELEMENT(ActivityFeedViewBase)
     SHOWN(QString, userID) // The owner. Changing it empties the feed and drops the answers still to come.

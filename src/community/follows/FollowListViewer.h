@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// The users who follow someone, or whom someone follows.
-class FollowListViewer : public SceneComponent {
+class FollowListViewer : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(FollowListViewerBase)
     SHOWN(int, count)

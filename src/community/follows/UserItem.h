@@ -6,7 +6,7 @@
 namespace Zintu {
 
 /// One row of a follow list: a user's name, picture and counts.
-class UserItem : public SceneComponent {
+class UserItem : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(UserItemBase)
     SHOWN(QString, photo) // A storage path.

@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// Another user's profile, on which a creator can be followed.
-class OtherUserProfileMenu : public SceneComponent {
+class OtherUserProfileMenu : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(OtherUserProfileMenuBase)
     SHOWN(QString, followButtonText)

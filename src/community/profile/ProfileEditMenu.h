@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// Edits the current user's names, bio, date of birth and picture. Nothing takes effect before it is saved.
-class ProfileEditMenu : public SceneComponent {
+class ProfileEditMenu : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(ProfileEditMenuBase)
     SHOWN(QString, firstNameInput)

@@ -9,7 +9,7 @@ namespace Zintu {
 class ProfileEditMenu;
 
 /// The current user's own profile. Reading their document for it also brings the app's state in line with that.
-class ProfileMenu : public SceneComponent {
+class ProfileMenu : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(ProfileMenuBase)
     SHOWN(bool, isSignedIn)

@@ -9,7 +9,7 @@
 namespace Zintu {
 
 /// What the own profile and those of others have in common: the header, the six tabs and their lists.
-class ProfilePage : public SceneComponent {
+class ProfilePage : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(ProfilePageBase)
     SHOWN(QString, nameText)

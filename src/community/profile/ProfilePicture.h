@@ -7,7 +7,7 @@ namespace Zintu {
 
 /// The picture that one field of a user's document names. For the current user it can be replaced or removed: that
 /// shows at once, and the old file goes only when the document no longer names it.
-class ProfilePicture : public SceneComponent {
+class ProfilePicture : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     SHOWN(QString, field) // Also the prefix of the stored file's name.

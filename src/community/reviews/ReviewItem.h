@@ -6,7 +6,7 @@
 namespace Zintu {
 
 /// A simple row for one review, without replies, that leads to its author's profile.
-class ReviewItem : public SceneComponent {
+class ReviewItem : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(ReviewItemBase)
     SHOWN(QString, photoImage) // A storage path.

@@ -7,7 +7,7 @@
 namespace Zintu {
 
 /// The reviews tab of a story's cover page. While the user writes, the page makes room.
-class ReviewsMenu : public SceneComponent {
+class ReviewsMenu : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(ReviewsMenuBase)
     SHOWN(bool, isComposing)  // The input bar shows.

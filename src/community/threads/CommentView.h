@@ -9,7 +9,7 @@ namespace Zintu {
 class ThreadList;
 
 /// One row of a `ThreadList`: a comment with its author, and below one that opens a thread, its replies.
-class CommentView : public SceneComponent {
+class CommentView : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(CommentViewBase)
     SHOWN(QString, photo)    // A storage path, from when the row has been in view.

@@ -6,7 +6,7 @@ namespace Zintu {
 
 /// A list of comment threads, newest first, to which the user can add. Its variants say where the comments are kept,
 /// and what follows a post.
-class ThreadList : public SceneComponent {
+class ThreadList : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Use CommentsHandler or ActivityFeedView.")

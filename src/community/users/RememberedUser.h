@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// Makes a remembered account the current user, in a scene that starts without the account screen.
-class RememberedUser : public SceneComponent {
+class RememberedUser : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

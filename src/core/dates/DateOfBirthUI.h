@@ -7,7 +7,7 @@
 namespace Zintu {
 
 /// The sign-up step that asks for the date of birth.
-class DateOfBirthUI : public SceneComponent {
+class DateOfBirthUI : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(DateOfBirthUIBase)
     SHOWN(QString, dobText) // Empty until a date is chosen.

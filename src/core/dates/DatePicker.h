@@ -7,7 +7,7 @@
 namespace Zintu {
 
 /// Asks for a date within the last hundred years. Each use has its own, which closes only through `ok`.
-class DatePicker : public SceneComponent {
+class DatePicker : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(DatePickerBase)
     SHOWN(QStringList, daysList)

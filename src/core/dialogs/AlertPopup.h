@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// A dialog that asks for a confirmation, and lives until one of its buttons is pressed.
-class AlertPopup : public SceneComponent {
+class AlertPopup : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(AlertPopupBase)
     SHOWN(QString, titleText)

@@ -6,7 +6,7 @@
 namespace Zintu {
 
 /// The dialog of a forced update. It cannot be closed, and stays above every later scene.
-class AppUpdatePopop : public SceneComponent {
+class AppUpdatePopop : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(AppUpdatePopopBase)
 

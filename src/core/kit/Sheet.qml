@@ -8,7 +8,7 @@ Backdrop {
 
     property alias title: heading.text
     default property alias content: column.data
-    property real risen: 1
+    property real risen
 
     signal dismissed
 

@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// Hides itself, with all in it, some seconds after it was shown.
-class AutoHide : public SceneComponent {
+class AutoHide : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     SHOWN(qreal, time, 0.5)

@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// A row in which each child is a step narrower than the one before it would be.
-class CustomHorizontalLayoutGroup : public CustomHorizontalOrVerticalLayoutGroup {
+class CustomHorizontalLayoutGroup : public Zintu::CustomHorizontalOrVerticalLayoutGroup {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,7 @@ namespace Zintu {
 
 /// The settings of a layout group, and its arithmetic along and across its direction.
 /// A child prefers its implicit size, and may declare `minimumWidth`, `flexibleWidth` and the same for its height.
-class CustomHorizontalOrVerticalLayoutGroup : public SceneComponent {
+class CustomHorizontalOrVerticalLayoutGroup : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ANONYMOUS
     SHOWN(qreal, spacing)

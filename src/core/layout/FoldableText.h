@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// A description that shows its first lines and unfolds on a tap. It folds anew whenever its width changes.
-class FoldableText : public SceneComponent {
+class FoldableText : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(FoldableTextBase)
     WIRED(QQuickItem, descriptionText) // Shows `shownText`, and thereby measures it.

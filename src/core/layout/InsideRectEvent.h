@@ -15,7 +15,7 @@ bool WorldSpaceOverlaps(const QQuickItem* overlaping, const QQuickItem* overlape
 } // namespace RectTransformExtensions
 
 /// Tells when an item enters or leaves the view. It looks `delayTime` seconds after something moved, and never else.
-class InsideRectEvent : public SceneComponent {
+class InsideRectEvent : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     WIRED(QQuickItem, overlaping) // This item, unless set.

@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// A panel that eases towards a size, and then rests.
-class LerpRectSize : public SceneComponent {
+class LerpRectSize : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     SHOWN(QSizeF, targetSize) // A negative width or height is left as it is.

@@ -6,7 +6,7 @@
 namespace Zintu {
 
 /// A header that shrinks on scrolling, above one tab container.
-class RespnsiveLayout : public ResponsiveHeader {
+class RespnsiveLayout : public Zintu::ResponsiveHeader {
     Q_OBJECT
     QML_ELEMENT
     WIRED(Zintu::TabContainers, tabContainer)

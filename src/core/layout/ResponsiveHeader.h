@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// Shrinks a header by as much as its content has scrolled.
-class ResponsiveHeader : public SceneComponent {
+class ResponsiveHeader : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ANONYMOUS
     WIRED(QQuickItem, contentPanel)

@@ -6,7 +6,7 @@
 namespace Zintu {
 
 /// A header that shrinks on scrolling from the height it was given, above several tab containers.
-class ResponsiveScroll : public ResponsiveHeader {
+class ResponsiveScroll : public Zintu::ResponsiveHeader {
     Q_OBJECT
     QML_ELEMENT
     WIRED_LIST(Zintu::TabContainers, scrollView)

@@ -7,7 +7,7 @@
 namespace Zintu {
 
 /// Colours its parent, a text or a rectangle, for the reading theme each time it is shown.
-class ThemeMode : public SceneComponent {
+class ThemeMode : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     SHOWN(QColor, lightMode)

@@ -8,7 +8,7 @@
 namespace Zintu {
 
 /// Keeps the centre of another item on its own, wherever the two are in the scene.
-class UpdatePositionWithTarget : public SceneComponent {
+class UpdatePositionWithTarget : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     WIRED(QQuickItem, target)

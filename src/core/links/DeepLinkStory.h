@@ -6,7 +6,7 @@
 namespace Zintu {
 
 /// Opens the reader straight at a story or an episode, for a link, a push message or a new user's genre.
-class DeepLinkStory : public SceneComponent {
+class DeepLinkStory : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     SHOWN(bool, isHomeScreen)

@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// A cover whose progress is only simulated: it counts up at its own pace, and its text never passes 99%.
-class LoadinScrenWithProgress : public SceneComponent {
+class LoadinScrenWithProgress : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(LoadinScrenWithProgressBase)
     SHOWN(QString, progressText, "0%")

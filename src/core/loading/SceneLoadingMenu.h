@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// The cover through which every scene change goes. Each scene carries one.
-class SceneLoadingMenu : public SceneComponent {
+class SceneLoadingMenu : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(SceneLoadingMenuBase)
     SHOWN(QString, progressText, "0%")

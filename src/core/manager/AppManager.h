@@ -11,7 +11,7 @@ class DatePicker;
 
 /// What the screens of one scene share: start-up, the version check, the bad-words list, sharing, the new-user
 /// funnel and the dialog templates. What outlives the scene is in its base `AppState`.
-class AppManager : public SceneComponent, public Singleton<AppManager>, public AppState {
+class AppManager : public Zintu::SceneComponent, public Singleton<AppManager>, public AppState {
     Q_OBJECT
     QML_NAMED_ELEMENT(AppManagerBase)
     SHOWN(bool, deleteAll) // Clears the preferences at start.

@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// Scrolls a view down at a steady pace while it is shown.
-class ScrollRectAutoScroll : public SceneComponent {
+class ScrollRectAutoScroll : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     WIRED(QQuickItem, view)       // A Flickable.

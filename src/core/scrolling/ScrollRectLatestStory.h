@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// A list at the end of a page that scrolls too. The page has the drags until it has come to its end.
-class ScrollRectLatestStory : public SceneComponent {
+class ScrollRectLatestStory : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(ScrollRectLatestStoryBase)
     SHOWN(bool, scrollable)

@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// Turns sideways swipes into steps through a stack of cards. Other drags are left to the page around it.
-class ScrollRectStack : public SceneComponent {
+class ScrollRectStack : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(ScrollRectStackBase)
     WIRED(Zintu::StackLayout, stackLayout)

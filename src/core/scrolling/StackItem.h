@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// A card of a stack, which eases to the place, size and shade that its layout gives it.
-class StackItem : public SceneComponent {
+class StackItem : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(StackItemBase)
     SHOWN(qreal, xPadding, 43)

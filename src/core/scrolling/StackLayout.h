@@ -6,7 +6,7 @@ namespace Zintu {
 
 /// Arranges the cards under it as a stack: the last in front, the others shifted, shrunk and darkened behind it.
 /// It notices cards that come and go; after reordering them, call `polish`.
-class StackLayout : public SceneComponent {
+class StackLayout : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     SHOWN(qreal, spacing)

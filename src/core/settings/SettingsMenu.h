@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// The settings screen. Each change is stored at once.
-class SettingsMenu : public SceneComponent {
+class SettingsMenu : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(SettingsMenuBase)
     SHOWN(bool, wifiToggle)

@@ -6,7 +6,7 @@
 namespace Zintu {
 
 /// Plays a GIF's frames in a picture, for as long as it is shown itself.
-class GifImage : public SceneComponent {
+class GifImage : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     WIRED(Zintu::Picture, uITexture) // Unless it is set, the picture that this lies in.

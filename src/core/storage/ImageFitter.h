@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// Fits the picture that it lies in to the width of that picture's parent, and gives the parent its implicit height.
-class ImageFitter : public SceneComponent {
+class ImageFitter : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     SHOWN(bool, ExecuteInEdit) // Fits again whenever the picture or the width changes.

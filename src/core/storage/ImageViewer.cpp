@@ -53,13 +53,6 @@ void ImageViewer::LoadLiveTextureFromURL(const QString& url, Notice callback)
                                         }));
 }
 
-void ImageViewer::LoadTextureFromFile(const QString& filePath)
-{
-    Begin({});
-    fadesIn = true;
-    StorageManager::LoadLocalPicture(filePath, Tie([this](const QImage& picture) { Show(picture); }));
-}
-
 void ImageViewer::Clear()
 {
     Begin({});

@@ -10,7 +10,7 @@ namespace Zintu {
 
 /// Shows a stored picture, and a placeholder while there is none. Either bind `source`, or call the load operations.
 /// Only the latest load counts.
-class ImageViewer : public Picture {
+class ImageViewer : public Zintu::Picture {
     Q_OBJECT
     QML_NAMED_ELEMENT(ImageViewerBase)
     SHOWN(QString, source)               // A storage path. It loads once the viewer is shown.
@@ -31,8 +31,6 @@ public:
     void LoadTextureFromURL(bool checkQuality, const QString& url);
     /// From a web address. A failure changes nothing and calls nothing.
     void LoadLiveTextureFromURL(const QString& url, Notice callback = {});
-    /// From this device, such as a picture that was just picked.
-    void LoadTextureFromFile(const QString& filePath);
     /// Gives up the picture and any load.
     void Clear();
 

@@ -12,7 +12,7 @@
 namespace Zintu {
 
 /// The one gateway to the stored files. It loads them through the mirror into caches that last as long as the scene.
-class StorageManager : public SceneComponent, public Singleton<StorageManager> {
+class StorageManager : public Zintu::SceneComponent, public Singleton<StorageManager> {
     Q_OBJECT
     QML_ELEMENT
 

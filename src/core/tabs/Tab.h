@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// One tab of a tab bar. Its `objectName` is its name, which the bar copies to its label.
-class Tab : public SceneComponent {
+class Tab : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(TabBase)
     SHOWN(QString, label)

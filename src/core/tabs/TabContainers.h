@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// The panel of a tab. It takes the height that its siblings leave, and shows linked items with itself.
-class TabContainers : public SceneComponent {
+class TabContainers : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     WIRED(QQuickItem, container)

@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// A bar of tabs, declared as its children, each of which shows one container. A hidden tab keeps its index.
-class Tabs : public SceneComponent {
+class Tabs : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(TabsBase)
     WIRED_LIST(QQuickItem, containers) // In the order of the tabs.

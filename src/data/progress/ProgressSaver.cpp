@@ -20,7 +20,8 @@ struct Mark {
     int hundredths = 0;
     int index = 0;
 
-    auto operator<=>(const Mark&) const = default;
+    // clang-tidy 14 takes the 0 that a defaulted <=> compares with for a null pointer.
+    auto operator<=>(const Mark&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 Mark MarkAt(double progress, int index)
@@ -51,7 +52,7 @@ public:
 
         const QString episode = Paths::Episode(saver.m_storyID, saver.m_seasonID, saver.m_episodeID);
         std::weak_ptr<Ledger>& slot = open[Paths::OfUser(Config::UserID, episode)];
-        const auto ledger = slot.expired() ? std::make_shared<Ledger>(saver) : slot.lock();
+        auto ledger = slot.expired() ? std::make_shared<Ledger>(saver) : slot.lock();
         slot = ledger;
         return ledger;
     }

@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// A developer's tool that prints one document.
-class DocumentData : public SceneComponent {
+class DocumentData : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     SHOWN(QString, path)

@@ -8,7 +8,7 @@ namespace Zintu {
 
 /// A developer's tool that tallies how often each episode was started and finished, and saves that as JSON.
 /// It starts with one row for each story and episode of the catalogue.
-class ExportData : public SceneComponent {
+class ExportData : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     SHOWN(QString, path)

@@ -8,7 +8,7 @@
 namespace Zintu {
 
 /// A story's card: what the story is, how far the user has read it, and the ways into it.
-class StoryItem : public SceneComponent {
+class StoryItem : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(StoryItemBase)
 

@@ -6,7 +6,7 @@
 namespace Zintu {
 
 /// An episode's row, which opens the reader where the user stopped in it.
-class EpisodeItem : public SceneComponent {
+class EpisodeItem : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(EpisodeItemBase)
     SHOWN(QString, thumbnail) // This and its fallback are storage paths.

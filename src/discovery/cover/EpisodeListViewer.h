@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// The rows of one season's episodes.
-class EpisodeListViewer : public SceneComponent {
+class EpisodeListViewer : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     WIRED(QQuickItem, parentContent)

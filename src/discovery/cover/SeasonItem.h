@@ -6,7 +6,7 @@
 namespace Zintu {
 
 /// One row of the season picker.
-class SeasonItem : public SceneComponent {
+class SeasonItem : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(SeasonItemBase)
     SHOWN(QString, seasonNameText)

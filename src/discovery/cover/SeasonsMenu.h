@@ -9,7 +9,7 @@ namespace Zintu {
 class StoryCoverMenu;
 
 /// The season picker of the cover page.
-class SeasonsMenu : public SceneComponent {
+class SeasonsMenu : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(SeasonsMenuBase)
     SHOWN(QString, storyNameText)

@@ -6,7 +6,7 @@
 namespace Zintu {
 
 /// The genre and the creator of the story on the cover page.
-class StoryCoverCreatorPanel : public SceneComponent {
+class StoryCoverCreatorPanel : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(StoryCoverCreatorPanelBase)
     SHOWN(QString, genreText)

@@ -10,7 +10,7 @@ namespace Zintu {
 
 /// The page of one story, in the menu and as the reader's about box. Its button opens the reading position as it
 /// stands.
-class StoryCoverMenu : public SceneComponent {
+class StoryCoverMenu : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(StoryCoverMenuBase)
     SHOWN(bool, isReadscreen)

@@ -11,7 +11,7 @@ namespace Zintu {
 int PickStoryIndex(qint64 users, qsizetype storyCount);
 
 /// One genre: a tile of the picker, a chip of the genre bar, or the genre of a story card.
-class CategoryItem : public SceneComponent {
+class CategoryItem : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     SHOWN(QString, nameText)

@@ -6,7 +6,7 @@
 namespace Zintu {
 
 /// The genres: as the picker that sends a new user to a first story, or as the bar that filters the library.
-class CategoryMenu : public SceneComponent {
+class CategoryMenu : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     SHOWN(bool, isMain)          // The picker.

@@ -132,8 +132,8 @@ void HomeExploreMenu::PutFeaturedOnTop()
     QStringList frontToBack = featuredStoriesListViewer->ToStoryIDArray();
     if (isManuallySelected)
         frontToBack.prepend(m_selectedStoryID);
-    for (auto id = frontToBack.crbegin(); id != frontToBack.crend(); ++id)
-        featuredStoriesCoverListViewer->MakeItToTop(*id);
+    std::for_each(frontToBack.crbegin(), frontToBack.crend(),
+                  [this](const QString& id) { featuredStoriesCoverListViewer->MakeItToTop(id); });
 }
 
 void HomeExploreMenu::HideLoadingScreen()

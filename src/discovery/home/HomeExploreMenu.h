@@ -8,7 +8,7 @@
 namespace Zintu {
 
 /// The home screen: the featured stories, the user's reading list and the library. It also routes push messages.
-class HomeExploreMenu : public LibraryScreen {
+class HomeExploreMenu : public Zintu::LibraryScreen {
     Q_OBJECT
     QML_NAMED_ELEMENT(HomeExploreMenuBase)
     WIRED(Zintu::StoryListViewer, featuredStoriesListViewer)

@@ -6,7 +6,7 @@
 namespace Zintu {
 
 /// Slides the genre bar open as the home screen scrolls down.
-class HomeScreenLayout : public SceneComponent {
+class HomeScreenLayout : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     WIRED(QQuickItem, contentPanel)

@@ -6,7 +6,7 @@
 namespace Zintu {
 
 /// The base of a screen with the library list, which it filters either by genres or by a search text.
-class LibraryScreen : public SceneComponent {
+class LibraryScreen : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ANONYMOUS
     WIRED(Zintu::StoryListViewer, storyList)

@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// Asks for a reload when a page is pulled down far enough, and shows a spinner until that ends.
-class PullToRefresh : public SceneComponent {
+class PullToRefresh : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(PullToRefreshBase)
     SHOWN(qreal, threshold, 130)

@@ -8,7 +8,7 @@ namespace Zintu {
 
 /// One card for each story of a list, the last updated first, and in a personalised list the best suited.
 /// It sorts when something has changed, and at most once in a frame.
-class StoryListViewer : public SceneComponent {
+class StoryListViewer : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     SHOWN(QString, titleText) // Rich text.

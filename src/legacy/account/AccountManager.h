@@ -11,7 +11,7 @@ using AppleSignInManager = AppleLoginManager;
 using GoogleSigningManger = GoogleLoginManager;
 
 /// The older scene's door to authentication: it keeps `Manager::IsLoggedIn` in step, and reports each sign-in.
-class AccountManager : public SceneComponent, public SingeltonBase<AccountManager> {
+class AccountManager : public Zintu::SceneComponent, public SingeltonBase<AccountManager> {
     Q_OBJECT
     QML_ELEMENT
 

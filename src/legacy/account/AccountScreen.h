@@ -5,7 +5,7 @@
 namespace Zintu::Legacy {
 
 /// The older account screen: a start panel, a login and a registration by e-mail, and a way to log out.
-class AccountScreen : public SceneComponent {
+class AccountScreen : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(AccountScreenBase)
 

@@ -6,7 +6,7 @@
 namespace Zintu::Legacy {
 
 /// The account service behind the sign-up screen, which signs nobody up.
-class FirebaseAccount : public SceneComponent, public SingeltonBase<FirebaseAccount> {
+class FirebaseAccount : public Zintu::SceneComponent, public SingeltonBase<FirebaseAccount> {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,7 @@
 namespace Zintu::Legacy {
 
 /// A developer's harness that signs the test account of the settings in and out, and logs what comes of it.
-class SignInTest : public SceneComponent {
+class SignInTest : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(SignInTestBase)
     SHOWN(QString, userID) // Empty while nobody is signed in.

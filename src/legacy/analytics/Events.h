@@ -5,7 +5,7 @@
 namespace Zintu::Legacy {
 
 /// The older generation's analytics, whose start also starts its authentication. Offline, an event is dropped.
-class Events : public SceneComponent {
+class Events : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

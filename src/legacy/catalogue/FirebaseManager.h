@@ -7,7 +7,7 @@
 namespace Zintu::Legacy {
 
 /// Builds the hub's catalogue from the bucket's listing, or from the saved copy when the listing cannot be had.
-class FirebaseManager : public SceneComponent {
+class FirebaseManager : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

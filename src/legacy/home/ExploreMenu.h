@@ -7,7 +7,7 @@
 namespace Zintu::Legacy {
 
 /// The explore screen: one featured story with its counts and its own resume point, above the library.
-class ExploreMenu : public LibraryScreen {
+class ExploreMenu : public Zintu::LibraryScreen {
     Q_OBJECT
     QML_NAMED_ELEMENT(ExploreMenuBase)
     WIRED(Zintu::PullToRefresh, pullToRefresh)

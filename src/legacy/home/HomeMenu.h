@@ -6,7 +6,7 @@
 namespace Zintu::Legacy {
 
 /// The home screen in sections: one list of stories for each row of the catalogue's home screen.
-class HomeMenu : public SceneComponent {
+class HomeMenu : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(HomeMenuBase)
     WIRED(QQuickItem, parentContent)

@@ -5,7 +5,7 @@
 namespace Zintu::Legacy {
 
 /// The covers of the top stories, dealt out over three rows.
-class StoriesGrid : public SceneComponent {
+class StoriesGrid : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(StoriesGridBase)
     WIRED(QQuickItem, parentContent)

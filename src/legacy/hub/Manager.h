@@ -14,7 +14,7 @@
 namespace Zintu::Legacy {
 
 /// The hub of the older scene: it starts the scene, and holds the catalogue, the files and sounds, and what is read.
-class Manager : public SceneComponent, public Singleton<Manager> {
+class Manager : public Zintu::SceneComponent, public Singleton<Manager> {
     Q_OBJECT
     QML_ELEMENT
     SHOWN(bool, deleteAll) // Erases the preferences at the start.

@@ -5,7 +5,7 @@
 namespace Zintu::Legacy {
 
 /// The scene's one dialog, with up to two buttons.
-class Popup : public SceneComponent {
+class Popup : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(PopupBase)
     SHOWN(QString, titleLabel)

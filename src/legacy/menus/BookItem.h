@@ -6,7 +6,7 @@
 namespace Zintu::Legacy {
 
 /// The tile of one book. It fetches what the menu shows of that book.
-class BookItem : public SceneComponent {
+class BookItem : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(BookItemBase)
     SHOWN(int, index)

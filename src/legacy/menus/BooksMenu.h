@@ -7,7 +7,7 @@
 namespace Zintu::Legacy {
 
 /// The older generation's home: a tile for each book, and the selected one's picture, description and chapters.
-class BooksMenu : public SceneComponent {
+class BooksMenu : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(BooksMenuBase)
     SHOWN(int, selectedBookIndex)

@@ -7,7 +7,7 @@
 namespace Zintu::Legacy {
 
 /// The row of one chapter: its number, name and icon, and whether it has been read.
-class ChapterListItem : public SceneComponent {
+class ChapterListItem : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(ChapterListItemBase)
     SHOWN(int, index)

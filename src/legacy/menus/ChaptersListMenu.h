@@ -8,7 +8,7 @@
 namespace Zintu::Legacy {
 
 /// Lists the selected book's chapters, and opens one: first the book's avatars are fetched, then the chapter's files.
-class ChaptersListMenu : public SceneComponent {
+class ChaptersListMenu : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(ChaptersListMenuBase)
     SHOWN(QString, bookName)

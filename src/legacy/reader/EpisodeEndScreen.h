@@ -5,7 +5,7 @@
 namespace Zintu::Legacy {
 
 /// The panel at the end of a chapter: a heart, sharing, and the ways on.
-class EpisodeEndScreen : public SceneComponent {
+class EpisodeEndScreen : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(ChapterEndPanelBase)
     SHOWN(bool, isFill)

@@ -5,7 +5,7 @@
 namespace Zintu::Legacy {
 
 /// Turns the mouse into steps: a click is one, and a held button runs through the lines. Off on a phone.
-class InputManager : public PageInput {
+class InputManager : public Zintu::Legacy::PageInput {
     Q_OBJECT
     QML_ELEMENT
 

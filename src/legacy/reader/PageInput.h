@@ -5,7 +5,7 @@
 namespace Zintu::Legacy {
 
 /// What touch and mouse have in common: the upper half of the page steps back, and the lower half forward.
-class PageInput : public SceneComponent {
+class PageInput : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ANONYMOUS
     WIRED(Zintu::Legacy::ReadingPanel, readingPanel)

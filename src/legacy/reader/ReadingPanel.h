@@ -6,7 +6,7 @@
 namespace Zintu::Legacy {
 
 /// The reader of one chapter. It reveals the lines one step at a time, page after page, and saves its place.
-class ReadingPanel : public SceneComponent {
+class ReadingPanel : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(ReadingPanelBase)
     SHOWN(bool, tapToContinue)

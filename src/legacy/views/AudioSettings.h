@@ -7,7 +7,7 @@
 namespace Zintu::Legacy {
 
 /// The switch that silences the whole app, and is remembered.
-class AudioSettings : public SceneComponent {
+class AudioSettings : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     SHOWN(bool, isAudio, true)

@@ -6,7 +6,7 @@
 namespace Zintu::Legacy {
 
 /// The view of one line: a speech bubble, narration or a picture. That of a scene line shows nothing.
-class Block : public SceneComponent {
+class Block : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(LineViewBase)
     SHOWN(bool, isQuoted)

@@ -5,7 +5,7 @@
 namespace Zintu::Legacy {
 
 /// Fades its children in each time it is shown, and from there to any opacity.
-class FadeAlpha : public SceneComponent {
+class FadeAlpha : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

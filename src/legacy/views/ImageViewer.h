@@ -7,7 +7,7 @@
 namespace Zintu::Legacy {
 
 /// Shows a picture, a GIF or a video. What it showed before stays until the next has a frame.
-class ImageViewer : public Picture {
+class ImageViewer : public Zintu::Picture {
     Q_OBJECT
     QML_NAMED_ELEMENT(MediaView)
 

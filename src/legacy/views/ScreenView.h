@@ -8,7 +8,7 @@
 namespace Zintu::Legacy {
 
 /// One page of a chapter: a hidden view for each of its lines, and the scene that goes with them.
-class ScreenView : public SceneComponent {
+class ScreenView : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(ScreenViewBase)
     WIRED(QQmlComponent, blockTemplate)

@@ -3,6 +3,7 @@
 #include "platform/services/Dialogs.h"
 
 #include <QObject>
+#include <QQmlEngine>
 #include <QUrl>
 #include <QVariant>
 
@@ -20,6 +21,7 @@ struct LocalAccount {
 /// What one dialog shows.
 struct DialogRequest {
     Q_GADGET
+    QML_ANONYMOUS
     Q_PROPERTY(QString kind MEMBER kind)
     Q_PROPERTY(QString title MEMBER title)
     Q_PROPERTY(QString message MEMBER message)
@@ -37,8 +39,10 @@ public:
 };
 
 /// The queue of the system's dialogs. A view shows the `current` one, and ends it by one of the invokables.
-class DesktopDialogs final : public QObject, public Dialogs {
+class DesktopDialogs : public QObject, public Dialogs {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The app makes the one queue of dialogs.")
     Q_PROPERTY(Zintu::DialogRequest current READ Current NOTIFY currentChanged)
     Q_PROPERTY(QString folder MEMBER m_folder NOTIFY folderChanged) ///< The one that the gallery shows.
     Q_PROPERTY(QUrl folderUrl READ FolderUrl NOTIFY folderChanged)

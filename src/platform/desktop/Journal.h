@@ -16,7 +16,7 @@ struct JournalEntry {
 /// The file in which the desktop records those calls, a line of JSON each. When it is full, its older half goes.
 class Journal {
 public:
-    static constexpr qint64 sizeLimit = 1024 * 1024;
+    static constexpr qint64 sizeLimit = qint64{1024} * 1024;
 
     explicit Journal(const QString& dataFolder) : m_file(dataFolder + "/journal.jsonl") {}
 

@@ -89,7 +89,7 @@ Result<AuthUser> Find(Database& database, const QString& email)
 
 Result<AuthUser> SignIn(Database& database, const QString& email, const QString& password)
 {
-    const Result<AuthUser> user = Find(database, email);
+    Result<AuthUser> user = Find(database, email);
     if (!user.Ok())
         return user;
     const auto rows = database.Execute("SELECT password_hash FROM accounts WHERE uid = ?", {user.Value().uid});

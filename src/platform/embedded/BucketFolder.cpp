@@ -55,7 +55,7 @@ Result<> BucketFolder::Write(const QString& path, const QByteArray& content) con
     if (!IsFilePath(path))
         return NoSuchObject(path);
     const Result<ObjectMetadata> previous = Metadata(path);
-    const Result<> written = WriteWholeFile(FileOf(path), content);
+    Result<> written = WriteWholeFile(FileOf(path), content);
     if (written.Ok() && previous.Ok())
         KeepNewerThan(FileOf(path), previous.Value().updated);
     return written;

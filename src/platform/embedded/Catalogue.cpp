@@ -49,7 +49,7 @@ QVariant ReadValue(const QJsonValue& value)
     if (!value.isArray())
         return value.toVariant();
     QVariantList elements;
-    for (const QJsonValue& element : value.toArray())
+    for (const QJsonValue element : value.toArray())
         elements.append(ReadValue(element));
     return elements;
 }

@@ -39,7 +39,7 @@ QJsonArray EncodeElements(const QVariantList& elements)
 QVariantList DecodeElements(const QJsonArray& typed)
 {
     QVariantList elements;
-    for (const QJsonValue& element : typed)
+    for (const QJsonValue element : typed)
         elements.append(DecodeValue(element.toObject()));
     return elements;
 }

@@ -4,6 +4,9 @@
 #include <QProperty>
 #include <QQmlListProperty>
 
+// These take a type and a name where C++ wants them bare, so neither can stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
+
 /// A value that QML binds to or sets: a text, a flag, a fill. A start value may follow the name.
 #define SHOWN(Type, name, ...)                                                                                         \
     Q_PROPERTY(Type name READ read_##name WRITE write_##name BINDABLE bindable_##name)                                 \
@@ -37,3 +40,5 @@ public:                                                                         
         return {this, &name};                                                                                          \
     }                                                                                                                  \
     QList<Type*> name;
+
+// NOLINTEND(bugprone-macro-parentheses)

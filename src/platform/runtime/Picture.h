@@ -7,7 +7,7 @@
 namespace Zintu {
 
 /// Shows a decoded picture. It rounds the corners itself, so that it looks the same on every Qt Quick backend.
-class Picture : public SceneComponent {
+class Picture : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 namespace Zintu {
 
 /// Shows a picture from a file of this device, decoded in the background.
-class PictureFile : public Picture {
+class PictureFile : public Zintu::Picture {
     Q_OBJECT
     QML_ELEMENT
     SHOWN(QUrl, source)

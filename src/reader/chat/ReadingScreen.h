@@ -13,7 +13,7 @@
 namespace Zintu {
 
 /// The chat reader's hub: it opens the episode, keeps the reader's place in it, and saves that place.
-class ReadingScreen : public SceneComponent, public OpenEpisode {
+class ReadingScreen : public Zintu::SceneComponent, public OpenEpisode {
     Q_OBJECT
     QML_NAMED_ELEMENT(ReadingScreenBase)
     SHOWN(QString, storyNameText)

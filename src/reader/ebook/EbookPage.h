@@ -8,7 +8,7 @@
 namespace Zintu {
 
 /// The scrolling page of an e-book episode. It keeps the reader's place while pictures arrive.
-class EbookPage : public SceneComponent {
+class EbookPage : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(EbookPageBase)
     SHOWN(QString, episodeNumberText)

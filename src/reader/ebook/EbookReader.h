@@ -10,7 +10,7 @@
 namespace Zintu {
 
 /// Opens an e-book episode as one page, and measures and saves its progress by how far that is scrolled.
-class EbookReader : public SceneComponent, public OpenEpisode {
+class EbookReader : public Zintu::SceneComponent, public OpenEpisode {
     Q_OBJECT
     QML_NAMED_ELEMENT(EbookReaderBase)
     SHOWN(QString, storyNameText)

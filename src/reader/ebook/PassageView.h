@@ -6,7 +6,7 @@
 namespace Zintu {
 
 /// Shows one passage of an e-book.
-class PassageView : public SceneComponent {
+class PassageView : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(PassageViewBase)
     SHOWN(QString, markup)

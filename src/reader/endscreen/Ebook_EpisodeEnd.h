@@ -8,7 +8,7 @@
 namespace Zintu {
 
 /// What follows an e-book episode's text: its like and comments, and the next episode or the author's other stories.
-class Ebook_EpisodeEnd : public SceneComponent {
+class Ebook_EpisodeEnd : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(Ebook_EpisodeEndBase)
     SHOWN(QString, likeCountText)

@@ -8,7 +8,7 @@
 namespace Zintu {
 
 /// The chat reader's end panel. It is filled while the episode loads, and showing it completes the episode.
-class EpisodeEndScreen : public SceneComponent {
+class EpisodeEndScreen : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(EpisodeEndScreenBase)
     SHOWN(QString, storyId)

@@ -8,7 +8,7 @@ import Zintu.Reader
 EpisodeEndScreenBase {
     id: root
 
-    property real entered: 1
+    property real entered
 
     anchors.fill: parent
     visible: false

@@ -7,7 +7,7 @@
 namespace Zintu {
 
 /// Plays one haptic pattern at a time. It outlives its scene, so whoever leaves must stop it.
-class VibrationHandler : public SceneComponent, public Singleton<VibrationHandler> {
+class VibrationHandler : public Zintu::SceneComponent, public Singleton<VibrationHandler> {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,7 @@
 namespace Zintu::Legacy {
 
 /// An account pop-up that was never finished: it moves between its panels, and signs nobody in.
-class AccountPopup : public SceneComponent {
+class AccountPopup : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(AccountPopupBase)
 

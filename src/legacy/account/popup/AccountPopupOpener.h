@@ -7,7 +7,7 @@
 namespace Zintu::Legacy {
 
 /// Lets the tools show the account pop-up, which nothing in the app opens.
-class AccountPopupOpener : public SceneComponent {
+class AccountPopupOpener : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     WIRED(QQmlComponent, accountPopup)

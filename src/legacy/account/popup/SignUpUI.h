@@ -5,7 +5,7 @@
 namespace Zintu::Legacy {
 
 /// The pop-up's first step of signing up. It asks for the date of birth, and no step follows it.
-class SignUpUI : public DateOfBirthUI {
+class SignUpUI : public Zintu::DateOfBirthUI {
     Q_OBJECT
     QML_NAMED_ELEMENT(SignUpUIBase)
 

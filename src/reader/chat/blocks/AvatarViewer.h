@@ -7,7 +7,7 @@
 namespace Zintu {
 
 /// A speaker's picture. Until that arrives it shows their initial, on their colour.
-class AvatarViewer : public Picture {
+class AvatarViewer : public Zintu::Picture {
     Q_OBJECT
     QML_NAMED_ELEMENT(AvatarViewerBase)
     SHOWN(QString, text) // The initial.

@@ -9,7 +9,7 @@ namespace Zintu {
 
 /// Stacks the views of the current screen, the newest at the bottom. Only the blocks in sight and a pool around them
 /// have views, so that a step costs the same however long the episode or the screen is.
-class BlockColumn : public SceneComponent {
+class BlockColumn : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     SHOWN(qreal, footLine) // Where the newest view's lower edge is.

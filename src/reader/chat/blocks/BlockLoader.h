@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// Shows itself for as long as a block's pictures are on their way.
-class BlockLoader : public SceneComponent {
+class BlockLoader : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
 

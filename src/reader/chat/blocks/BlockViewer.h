@@ -7,7 +7,7 @@
 namespace Zintu {
 
 /// The view of one block. It is made ahead of its turn, and fetches the block's files while it waits.
-class BlockViewer : public SceneComponent {
+class BlockViewer : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(BlockViewerBase)
     SHOWN(QString, text)

@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// The head of a text scene, where the portrait of whoever speaks slides in from their side.
-class TextSceneHandler : public SceneComponent {
+class TextSceneHandler : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(TextSceneHandlerBase)
     SHOWN(QString, speaker)

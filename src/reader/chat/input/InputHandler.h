@@ -7,7 +7,7 @@ namespace Zintu {
 
 /// Turns taps into steps, steps by itself after a sound or a video, and runs the heads-up panel and the idle hint.
 /// It is shown only while the reader can step.
-class InputHandler : public SceneComponent {
+class InputHandler : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(InputHandlerBase)
     SHOWN(bool, tapToContinue)

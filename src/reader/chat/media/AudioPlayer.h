@@ -6,7 +6,7 @@
 namespace Zintu {
 
 /// Plays the scenes' music or the blocks' sounds from the audio cache, unless its preference is off.
-class AudioPlayer : public SceneComponent {
+class AudioPlayer : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     SHOWN(bool, isSceneAudio)

@@ -7,7 +7,7 @@
 namespace Zintu {
 
 /// All that goes with the current block: its three pictures, its sound, its music and its haptics.
-class BlockMedia : public SceneComponent {
+class BlockMedia : public Zintu::SceneComponent {
     Q_OBJECT
     QML_ELEMENT
     WIRED(Zintu::MediaViewer, sceneImageViewer)

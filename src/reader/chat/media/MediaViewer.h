@@ -8,7 +8,7 @@
 namespace Zintu {
 
 /// A slot for a still picture, a GIF or a video from the caches. A file that is still loading shows when it arrives.
-class MediaViewer : public Picture {
+class MediaViewer : public Zintu::Picture {
     Q_OBJECT
     QML_NAMED_ELEMENT(MediaViewerBase)
     WIRED(Zintu::GifImage, gifImage)

@@ -6,7 +6,7 @@
 namespace Zintu {
 
 /// One screen's segment of the progress bar. It fills block by block, and carries its blocks' reaction pins.
-class Bar : public SceneComponent {
+class Bar : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(BarBase)
     SHOWN(qreal, filledImage)

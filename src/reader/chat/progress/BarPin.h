@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// A reaction's icon on a segment of the progress bar.
-class BarPin : public SceneComponent {
+class BarPin : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(BarPinBase)
     SHOWN(QString, icon) // An emoji.

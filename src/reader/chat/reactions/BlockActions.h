@@ -6,7 +6,7 @@
 namespace Zintu {
 
 /// The menu of a long-pressed bubble: the five reactions, the block's comments, and sharing.
-class BlockActions : public SceneComponent {
+class BlockActions : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(BlockActionsBase)
     SHOWN(QString, blockId) // Empty while the menu is closed.

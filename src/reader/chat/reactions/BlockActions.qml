@@ -8,7 +8,7 @@ BlockActionsBase {
     id: root
 
     property var icons: ({})
-    property real opened: 1
+    property real opened
     readonly property Item bubble: (tempBlock as BlockViewer)?.bubbleResizer ?? null
     readonly property real highestY: Theme.margin + reactions.height + Theme.gap
     readonly property real room: height - highestY - menu.height - Theme.sectionGap

@@ -11,7 +11,7 @@
 namespace Zintu {
 
 /// Holds the episode's blocks and its cast, and shows the progress bar, which has one segment for each screen.
-class ScriptReader : public SceneComponent {
+class ScriptReader : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(ScriptReaderBase)
     SHOWN(QVariantMap, reactions) // The icon of each reaction, by its name.

@@ -6,7 +6,7 @@
 namespace Zintu {
 
 /// The settings panel inside the reader: those of the app that bear on reading, and the reader's own.
-class ReadingSettings : public SettingsMenu {
+class ReadingSettings : public Zintu::SettingsMenu {
     Q_OBJECT
     QML_NAMED_ELEMENT(ReadingSettingsBase)
     SHOWN(bool, darkModeToggle)

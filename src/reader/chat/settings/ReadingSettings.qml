@@ -9,7 +9,13 @@ ReadingSettingsBase {
     component Rule: Divider { Layout.fillWidth: true }
     component Toggle: Switch { Layout.fillWidth: true }
     component Level: RowLayout {
-        property alias slider: control
+        id: level
+
+        property string text
+        property real to
+        property real value
+
+        signal moved(real value)
 
         spacing: Theme.gap
 
@@ -23,6 +29,10 @@ ReadingSettingsBase {
             Layout.fillWidth: true
             Layout.preferredHeight: Theme.controlHeight
             stepSize: 1
+            text: level.text
+            to: level.to
+            value: level.value
+            onMoved: level.moved(value)
         }
     }
 
@@ -51,8 +61,10 @@ ReadingSettingsBase {
                 }
                 Rule {}
                 Level {
-                    slider { text: "Brightness"; to: root.sliderSteps; value: root.brightnessSlider }
-                    slider.onMoved: root.OnBrightnessChange(slider.value)
+                    text: "Brightness"
+                    to: root.sliderSteps
+                    value: root.brightnessSlider
+                    onMoved: value => root.OnBrightnessChange(value)
                 }
                 Rule {}
                 Toggle {
@@ -65,8 +77,10 @@ ReadingSettingsBase {
                 title: "Sound"
 
                 Level {
-                    slider { text: "Volume"; to: root.sliderSteps; value: root.volumeSlider }
-                    slider.onMoved: root.OnVolumeChange(slider.value)
+                    text: "Volume"
+                    to: root.sliderSteps
+                    value: root.volumeSlider
+                    onMoved: value => root.OnVolumeChange(value)
                 }
                 Rule {}
                 Toggle {

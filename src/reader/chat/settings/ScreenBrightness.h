@@ -5,7 +5,7 @@
 namespace Zintu {
 
 /// Dims what lies below it, as the brightness preference says, but never to black.
-class ScreenBrightness : public SceneComponent {
+class ScreenBrightness : public Zintu::SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(ScreenBrightnessBase)
 
