@@ -28,6 +28,14 @@ void KeepTemporaryFilesInMemory()
 
 } // namespace
 
+/// Leaks inside libraries that the tests cannot free: FFmpeg's when Qt Multimedia fails to make a hardware decoder,
+/// and the copy of a press that a Quick Controls text field keeps when it goes before the release comes.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libavutil.so\n"
+           "leak:libQt6QuickTemplates2.so\n";
+}
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
