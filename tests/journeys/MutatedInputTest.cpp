@@ -17,13 +17,15 @@
 #include <QRandomGenerator>
 
 // Each parser is fed sound input with a few random cuts, copies and insertions. Most of these tests can fail only by
-// a crash or an assertion, which the sanitizer build makes of any stray access.
+// a crash or an assertion, which the sanitizer build makes of any stray access. ZINTU_ROUNDS=20 runs twenty times as
+// many rounds.
 namespace Zintu::Test {
 
 class MutatedInput : public DeviceTest {
 protected:
     void Feed(const QByteArray& sound, const std::function<void(const QByteArray&)>& parse, int rounds = 1500)
     {
+        rounds *= std::max(1, qEnvironmentVariableIntValue("ZINTU_ROUNDS"));
         for (int round = 0; round < rounds && !HasFailure(); ++round) {
             QByteArray input = sound;
             for (int changes = 1 + m_random.bounded(5); changes > 0; --changes)

@@ -17,7 +17,9 @@ constexpr int steps = 150;
 
 auto Seeds()
 {
-    const QString range = qEnvironmentVariable("ZINTU_SEEDS", "1-6");
+    QString range = qEnvironmentVariable("ZINTU_SEEDS");
+    if (range.isEmpty())
+        range = "1-6";
     return testing::Range(range.section('-', 0, 0).toUInt(), range.section('-', -1).toUInt() + 1);
 }
 

@@ -1,5 +1,3 @@
-#include "platform/runtime/Allocator.h"
-
 #include <QGuiApplication>
 #include <QStorageInfo>
 
@@ -30,9 +28,16 @@ void KeepTemporaryFilesInMemory()
 
 } // namespace
 
+/// Leaks inside libraries that the tests cannot free: FFmpeg's when Qt Multimedia fails to make a hardware decoder,
+/// and the copy of a press that a Quick Controls text field keeps when it goes before the release comes.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libavutil.so\n"
+           "leak:libQt6QuickTemplates2.so\n";
+}
+
 int main(int argc, char** argv)
 {
-    Zintu::ReturnLargeBlocksAtOnce(); // As the app does, so that what is measured here is what it keeps.
     testing::InitGoogleMock(&argc, argv);
     KeepTemporaryFilesInMemory();
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -148,9 +148,17 @@ void StoryListViewer::PlaceCards()
 
 void StoryListViewer::MakeItToTop(const QString& id)
 {
+    const QList<QQuickItem*> children = parentContent->childItems();
+    if (children.isEmpty())
+        return;
+    // A card moved to the top is the new top, so the children are listed once and not for every card.
+    QQuickItem* top = children.constLast();
     for (StoryItem* card : std::as_const(storyItems)) {
-        if (QQuickItem* top = parentContent->childItems().constLast(); card->StoryID.value() == id && card != top)
+        if (card->StoryID.value() != id)
+            continue;
+        if (card != top)
             card->stackAfter(top);
+        top = card;
     }
     parentContent->polish();
 }
