@@ -28,8 +28,9 @@ void KeepTemporaryFilesInMemory()
 
 } // namespace
 
-/// Leaks inside libraries that the tests cannot free: FFmpeg's when Qt Multimedia fails to make a hardware decoder,
-/// and the copy of a press that a Quick Controls text field keeps when it goes before the release comes.
+/// Leaks inside libraries that the tests cannot free: the option dictionaries that Qt 6.4's FFmpeg media backend
+/// leaves behind as it opens files, and the copy of a press that a Quick Controls text field keeps when it goes before
+/// the release comes. Here rather than in the environment, so that they hold however the tests are run.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libavutil.so\n"
