@@ -7,6 +7,7 @@ namespace Zintu {
 ImageViewer::ImageViewer(QQuickItem* parent) : Picture(parent)
 {
     showsPlaceholder.setBinding([this] { return !hasImage && !isDisableIfFail && !m_waitsUnseen; });
+    hasFailed.setBinding([this] { return !source.value().isEmpty() && isLoaded && !hasImage; });
 
     const auto follow = [this] {
         m_isSourceDue = true;
@@ -61,8 +62,7 @@ void ImageViewer::Clear()
 
 void ImageViewer::OnEnable()
 {
-    const bool sourceHasFailed = !source.value().isEmpty() && isLoaded && !hasImage;
-    if (m_isSourceDue || sourceHasFailed)
+    if (m_isSourceDue || hasFailed)
         LoadSource();
 }
 

@@ -18,6 +18,7 @@ class ImageViewer : public Zintu::Picture {
     SHOWN(bool, usesQualityFolder, true) // Off for users' pictures.
     SHOWN(bool, isDisableIfFail)         // Nothing shows in place of the placeholder.
     SHOWN(bool, isLoaded)                // The latest load has ended, well or not.
+    SHOWN(bool, hasFailed)               // The latest load of `source` has ended without a picture.
     SHOWN(bool, showsPlaceholder)
     SHOWN(bool, fadesIn) // What was at hand at once shows at once.
 

@@ -6,8 +6,6 @@ ImageViewerBase {
 
     property color placeholderColor: Theme.raised
     property string placeholderIcon // Optional, such as "person".
-    // A picture that could not be had says so, rather than leave an empty box.
-    readonly property bool hasFailed: isLoaded && !hasImage && source !== ""
 
     opacity: hasImage || showsPlaceholder ? 1 : 0
 
@@ -31,6 +29,7 @@ ImageViewerBase {
 
         Icon {
             anchors.centerIn: parent
+            // A picture that could not be had says so, rather than leave an empty box.
             name: root.placeholderIcon !== "" ? root.placeholderIcon : root.hasFailed ? "image" : ""
             size: Math.max(1, Math.min(2 * Theme.iconSize, Math.min(root.width, root.height) / 2))
             color: Theme.textMuted
