@@ -125,6 +125,18 @@ TEST_F(HomeTest, TheFrontCoverFollowsTheStripUntilTheUserChooses)
     EXPECT_EQ(front(), "featured");
 }
 
+TEST_F(HomeTest, AListThatNamesItsStoriesOverAndOverShowsEachOnce)
+{
+    // A text where a list belongs reads as a list of its letters, here "a", "b", "a", "b" and so on.
+    Put("explore_screen/Featured", {{"stories", QString("ab").repeated(400)}});
+    const HomeExploreMenu* home = OpenHome();
+    phone->Wait(1);
+    const QStringList strip = home->featuredStoriesListViewer->ToStoryIDArray();
+    EXPECT_EQ(strip.size(), 2);
+    EXPECT_EQ(home->featuredStoriesCoverListViewer->count, 2);
+    EXPECT_EQ(home->featuredStoriesCoverListViewer->property("frontStoryID").toString(), strip.value(0));
+}
+
 TEST_F(HomeTest, TheReadingListShowsFromTwoStoriesOnWithTheLastReadFirst)
 {
     PutStory("a", {{"updatedAt", 2}});

@@ -145,15 +145,19 @@ TEST_F(StoryListTest, APersonalisedStackBringsTheStoryOfTheCoverPageToTheFront)
 TEST_F(StoryListTest, OnlyCardsInViewLoadPicturesAndEachStoryIsReportedOnce)
 {
     PutStory("near");
+    PutStory("next");
     PutStory("far");
-    StoryListViewer* list = ShowList("StoryGrid { width: 1080; columns: 1 }", {"near", "near", "far"});
+    StoryListViewer* list = ShowList("StoryGrid { width: 1080; columns: 1 }", {"near", "next", "far"});
     const auto impressions = [this](const QString& story) { return Recorded("analytics", "s_" + story).size(); };
     EXPECT_EQ(impressions("near"), 1);
     EXPECT_EQ(impressions("far"), 0);
     EXPECT_THAT(faults.Targets(Op::Files, "*far*"), testing::IsEmpty());
 
-    list->setY(-2000);
-    phone->Wait(0.25);
+    for (const qreal y : {-2000, 0, -2000}) {
+        list->setY(y);
+        phone->Wait(0.25);
+    }
+    EXPECT_EQ(impressions("near"), 1);
     EXPECT_EQ(impressions("far"), 1);
     EXPECT_THAT(faults.Targets(Op::Files), testing::Contains("HD/stories/far/icon.png"));
 }

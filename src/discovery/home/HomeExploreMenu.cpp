@@ -132,7 +132,7 @@ void HomeExploreMenu::PutFeaturedOnTop()
     QStringList frontToBack = featuredStoriesListViewer->ToStoryIDArray();
     if (isManuallySelected)
         frontToBack.prepend(m_selectedStoryID);
-    // Only an id's first place counts, and a damaged list may name one a thousand times.
+    // Only the chosen story's first place counts.
     frontToBack.removeDuplicates();
     std::for_each(frontToBack.crbegin(), frontToBack.crend(),
                   [this](const QString& id) { featuredStoriesCoverListViewer->MakeItToTop(id); });

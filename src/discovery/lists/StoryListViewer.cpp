@@ -21,7 +21,10 @@ void StoryListViewer::SetData(const DocumentMap& data, bool isStack)
 void StoryListViewer::SetData(const QStringList& storiesList)
 {
     Clean();
-    for (const QString& storyID : storiesList)
+    // A story has one card; a damaged list may name one thousands of times.
+    QStringList stories = storiesList;
+    stories.removeDuplicates();
+    for (const QString& storyID : std::as_const(stories))
         AddCard(storyID);
     count = int(storyItems.size());
     if (isPersonalized) {
