@@ -69,6 +69,9 @@ void ReadDocuments(const QJsonDocument& json, Catalogue& catalogue)
             throw Refusal{"the fields of " + quoted + " are not an object"};
 
         const DocumentMap fields = ReadFields(documents[path].toObject());
+        // The app reads a document's id under this name, and could read no document that had a field of it.
+        if (fields.contains("id"))
+            throw Refusal{quoted + " has a field named \"id\", a name kept for the document's id"};
         if (const Result<> checked = CheckWrite({DocumentWrite::Kind::Set, path, fields}); !checked.Ok())
             throw Refusal{quoted + ": " + checked.Failure().message};
         catalogue.documents.insert(path, fields);

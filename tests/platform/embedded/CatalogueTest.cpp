@@ -55,6 +55,7 @@ TEST_F(CatalogueTest, ABadOneIsRefusedWithTheFileAndTheReasonBeforeAnythingIsWri
         {"documents/b.json", R"({"stories/b": {"at": {"$time": "2026-02-30T12:00:00Z"}}})", "not a time stamp"},
         {"documents/b.json", R"({"stories/b": {"at": [{"$time": "2026-01-31T12:00:00"}]}})", "not a time stamp"},
         {"documents/b.json", R"({"stories/b": {"grid": [[1]]}})", "\"grid\" cannot be stored"},
+        {"documents/b.json", R"({"stories/b": {"id": "c"}})", "field named \"id\""},
         {"accounts.json", R"([{"uid": "a", "email": "a@b.c"}])", "password"},
         {"accounts.json", R"([{"uid": "a", "email": "a@b.c", "password": "password"},
                               {"uid": "b", "email": "A@b.c", "password": "password"}])",
