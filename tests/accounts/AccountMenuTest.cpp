@@ -222,6 +222,38 @@ TEST_F(AccountScreen, AFailedSetUpIsToldAndCanBeTriedAgain)
     EXPECT_FALSE(Exists(Guest()));
 }
 
+TEST_F(AccountScreen, ASetUpLeftHalfWayIsTakenUpAgainAtTheNextStartOrSignIn)
+{
+    PutGuestWhoHasRead();
+    ComeFromTheMenu();
+    Register();
+    Restart(); // Closed at the name question: the sign-in is remembered, the user document not yet written.
+    Launch();
+    EXPECT_EQ(phone->SceneName(), "LoginScene");
+    TapAndWait("Skip");
+    Fill("Full name", {"Ada Lovelace"});
+    EXPECT_EQ(phone->SceneName(), "MenuScene");
+    EXPECT_EQ(Read(Me())["last_name"], "Lovelace");
+    EXPECT_TRUE(Exists(Me() + episode));
+    EXPECT_FALSE(Exists(Guest()));
+
+    // Left at the first question on one device, the account is set up where it signs in next.
+    RestartAs("second");
+    Launch();
+    phone->Tap("Sign up with e-mail");
+    Fill("E-mail", {"grace@example.com", password, password});
+    DismissAlerts();
+    RestartAs("third");
+    Launch();
+    LogIn("grace@example.com");
+    EXPECT_EQ(phone->SceneName(), "LoginScene");
+    TapAndWait("Skip");
+    Fill("Full name", {"Grace Hopper"});
+    EXPECT_EQ(phone->SceneName(), "MenuScene");
+    EXPECT_EQ(Read(Me())["first_name"], "Grace");
+    EXPECT_EQ(Read(Me())["email"], "grace@example.com");
+}
+
 TEST_F(AccountScreen, AnAccountThatCannotBeReadIsNotSetUpAfresh)
 {
     Restart({"--platform", "android"});

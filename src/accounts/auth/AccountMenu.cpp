@@ -56,6 +56,8 @@ void AccountMenu::OnFirebaseInit(const std::optional<AuthUser>& user)
     AppManager::Instance()->CheckForUpdate();
     apploadingSreen = false;
     if (user && autoLogin) {
+        if (const auto loginType = NewUserSetup::UnfinishedLoginType(user->uid))
+            return ResumeSetUp(*user, *loginType);
         OnLogin(user->uid);
     } else if (!user && !isPopup) {
         isFirebaseInit = true;
@@ -106,6 +108,7 @@ void AccountMenu::OnUserLogin(const QString& loginType)
         return ShowErrorMessage("Operation failed");
     }
     waitingScreen = false;
+    NewUserSetup::ForgetUnfinished();
     AppState::IsLoggedIn = true;
     AppState::SetEmail(user->email);
     FirebaseAuthManager::SetLoginType(loginType);

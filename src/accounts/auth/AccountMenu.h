@@ -56,6 +56,8 @@ public:
 signals:
     /// `isFirebaseInit` has been set.
     void nobodySignedIn();
+    /// A remembered account's new-user questions are asked again, here rather than in the menu.
+    void setUpResumed();
     /// The pop-up has made an account the current user, whose document is now to be applied.
     void signedIn();
 
@@ -73,6 +75,8 @@ private:
     };
 
     void OnFirebaseInit(const std::optional<AuthUser>& user);
+    /// For an account whose new-user questions were left when the app last closed.
+    void ResumeSetUp(const AuthUser& user, const QString& loginType);
     bool AcceptsForm(const QString& error);
     Answer<AuthUser> AwaitSignIn(const Attempt& attempt);
     void OnAuthenticated(const QString& userID, const Attempt& attempt);

@@ -52,7 +52,8 @@ void AccountMenu::SignUpCreateAccountWithEmailClick()
 void AccountMenu::LoginToAccountClick()
 {
     if (AcceptsForm(AccountRules::SignInError(loginEmailInput, loginPasswordInput)))
-        FirebaseAuthManager::SignIn(loginEmailInput, loginPasswordInput, AwaitSignIn({Config::Email}));
+        FirebaseAuthManager::SignIn(loginEmailInput, loginPasswordInput,
+                                    AwaitSignIn({Config::Email, NewUser(loginEmailInput)}));
 }
 
 void AccountMenu::LoginWithGoogle()
@@ -137,6 +138,14 @@ void AccountMenu::OnAuthenticated(const QString& userID, const Attempt& attempt)
         newUserSetup->OnUserNotExist(userID, fields);
     });
     FirestoreManager::CheckUserExist(userID, onAnswer);
+}
+
+void AccountMenu::ResumeSetUp(const AuthUser& user, const QString& loginType)
+{
+    autoLogin = false;
+    waitingScreen = true;
+    emit setUpResumed();
+    OnAuthenticated(user.uid, {loginType, NewUser(user.email, user.displayName)});
 }
 
 void AccountMenu::AbandonSignIn()

@@ -12,6 +12,9 @@ namespace {
 
 using Existence = FirestoreManager::Existence;
 
+const QString unfinishedUserKey = QStringLiteral("setup_user");
+const QString unfinishedLoginKey = QStringLiteral("setup_login_type");
+
 /// The guest goes last, and only when nothing of theirs can be lost.
 void MergeGuest(const QString& guestID, const QString& userID, const DocumentMap& fields, const Outcome& done)
 {
@@ -49,7 +52,24 @@ void NewUserSetup::OnUserNotExist(const QString& userID, const DocumentMap& fiel
 {
     m_userID = userID;
     m_fields = fields;
+    // The sign-in is remembered already, so a restart must not open the menu for an account without its document.
+    Preferences::Current().SetString(unfinishedUserKey, userID);
+    Preferences::Current().SetString(unfinishedLoginKey, LoginType());
     Resume();
+}
+
+std::optional<QString> NewUserSetup::UnfinishedLoginType(const QString& userID)
+{
+    const Preferences& preferences = Preferences::Current();
+    if (userID.isEmpty() || preferences.GetString(unfinishedUserKey) != userID)
+        return std::nullopt;
+    return preferences.GetString(unfinishedLoginKey);
+}
+
+void NewUserSetup::ForgetUnfinished()
+{
+    Preferences::Current().DeleteKey(unfinishedUserKey);
+    Preferences::Current().DeleteKey(unfinishedLoginKey);
 }
 
 void NewUserSetup::Resume()

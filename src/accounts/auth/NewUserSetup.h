@@ -23,6 +23,9 @@ public:
     bool IsUnfinished(const QString& userID) const { return userID == m_userID; }
     /// Goes on from the first question without an answer.
     void Resume();
+    /// The login type of an account whose set-up had begun when the app last closed, and not ended.
+    static std::optional<QString> UnfinishedLoginType(const QString& userID);
+    static void ForgetUnfinished();
     Q_INVOKABLE void GiveUp();
 
 signals:

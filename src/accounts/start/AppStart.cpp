@@ -23,6 +23,7 @@ void AppStart::OnCreate()
 
     const AppsFlyerObjectScript* appflyer = AppsFlyerObjectScript::Instance();
     connect(accountMenu, &AccountMenu::nobodySignedIn, this, &AppStart::Route);
+    connect(accountMenu, &AccountMenu::setUpResumed, this, &AppStart::StopWaiting);
     connect(appflyer, &AppsFlyerObjectScript::linkParked, this, &AppStart::Route);
     connect(appflyer, &AppsFlyerObjectScript::conversionDataLoaded, this, &AppStart::Route);
     connect(appflyer, &AppsFlyerObjectScript::conversionDataFailed, this, &AppStart::StopWaiting);
