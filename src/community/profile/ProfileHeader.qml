@@ -10,6 +10,7 @@ Item {
     property alias bio: bioLabel.text
     readonly property alias photo: photo
     readonly property alias background: background
+    readonly property real pictureTop: ring.y // Where the picture rises over the background.
     default property alias actions: actionRow.data
 
     width: parent.width

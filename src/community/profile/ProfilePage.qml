@@ -110,7 +110,8 @@ ProfilePageBase {
     ProfileBar {
         id: bar
         title: header.name
-        isSolid: view.contentY > header.height / 2
+        // Solid before the picture slides under the buttons.
+        isSolid: view.contentY > header.pictureTop - height
         onBack: root.back()
     }
     ComposeBar {
