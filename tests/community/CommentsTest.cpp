@@ -30,6 +30,8 @@ protected:
 TEST_F(CommentsTest, ShowsThreadsNewestFirstWithTheirRepliesOldestFirst)
 {
     Put("users/long", {{"first_name", QString(30, 'x')}, {"last_name", ""}});
+    Put("users/nameless", {{"first_name", ""}, {"last_name", ""}});
+    PutComment("talk/n", "nameless", "unsigned", std::nullopt);
     PutComment("talk/a", "ann", "old", std::nullopt);
     PutComment("talk/r1", "bob", "first reply", "a");
     PutComment("talk/b", "long", "new");
@@ -38,7 +40,8 @@ TEST_F(CommentsTest, ShowsThreadsNewestFirstWithTheirRepliesOldestFirst)
     Open();
 
     const QString cut = QString(24, 'x') + "   new";
-    EXPECT_TRUE(phone->Shows("Comments (2)"));
+    EXPECT_TRUE(phone->Shows("Comments (3)"));
+    EXPECT_EQ(phone->Labelled("unsigned")->property("markup").toString(), "unsigned");
     EXPECT_THAT(Rows(), ElementsAre(cut, "Ann Lee   old"));
     phone->Tap("------- View Replies");
     EXPECT_THAT(Rows(), ElementsAre(cut, "Ann Lee   old", "Bob   first reply", "Mia   second reply"));

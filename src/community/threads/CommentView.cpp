@@ -97,7 +97,9 @@ void CommentView::ShowAuthor(const MaybeDocument& user)
     if (!user)
         return;
     authorName = Shortened(UserDocument::FullName(user), longestName);
-    nameText = "<b><color=#ff7300>" + Markup::Escape(authorName) + "</color></b>   " + Markup::Escape(commentText);
+    // A user who never gave a name, such as a guest, would leave the comment indented by the blanks alone.
+    if (!authorName.value().isEmpty())
+        nameText = "<b><color=#ff7300>" + Markup::Escape(authorName) + "</color></b>   " + Markup::Escape(commentText);
     m_picturePath = UserDocument::PicturePath(user, Config::ProfileImage);
 }
 
