@@ -35,7 +35,9 @@ void ReadUsers(const QStringList& ids, Reply<DocumentList> callback, Notice onFa
 {
     qInfo() << "Users List:" << ids.size();
     const auto users = std::make_shared<DocumentList>();
-    const Batch batch([=](bool succeeded) { succeeded ? Notify(callback, *users) : Notify(onFailure); });
+    const Batch batch([users, callback = std::move(callback), onFailure = std::move(onFailure)](bool succeeded) {
+        succeeded ? Notify(callback, *users) : Notify(onFailure);
+    });
     for (const QString& id : ids) {
         const Outcome end = batch.Step();
         const auto collect = [=](const MaybeDocument& user) {
@@ -51,29 +53,30 @@ void ReadUsers(const QStringList& ids, Reply<DocumentList> callback, Notice onFa
 
 void FirestoreManager::GetCommentsList(const QString& path, Reply<DocumentList> callback, int limit, Notice onFailure)
 {
-    ReadList(NewestFirst(path, limit), callback, onFailure);
+    ReadList(NewestFirst(path, limit), std::move(callback), std::move(onFailure));
 }
 
 void FirestoreManager::GetComments(const QString& storyID, Reply<DocumentList> callback, Notice onFailure)
 {
-    ReadList({.collection = Reviews(storyID), .orderBy = Config::Timestamp}, callback, onFailure);
+    ReadList({.collection = Reviews(storyID), .orderBy = Config::Timestamp}, std::move(callback), std::move(onFailure));
 }
 
 void FirestoreManager::GetActivityFeeds(const QString& userID, Reply<DocumentList> callback, Notice onFailure)
 {
-    ReadList(NewestFirst(Paths::OfUser(userID, Config::ActivityFeeds)), callback, onFailure);
+    ReadList(NewestFirst(Paths::OfUser(userID, Config::ActivityFeeds)), std::move(callback), std::move(onFailure));
 }
 
 void FirestoreManager::AddCommentWithPath(const QString& path, const DocumentMap& values, Reply<QString> callback)
 {
-    AddDocument(values, path, callback, [callback] { Notify(callback, CommentNotAdded); });
+    auto failed = [callback] { Notify(callback, CommentNotAdded); };
+    AddDocument(values, path, std::move(callback), std::move(failed));
 }
 
 void FirestoreManager::AddCommentInActivityFeed(const QString& userID, const DocumentMap& comment,
                                                 Reply<QString> callback)
 {
-    AddDocument(comment, Paths::OfUser(userID, Config::ActivityFeeds), callback,
-                [callback] { Notify(callback, QString()); });
+    auto failed = [callback] { Notify(callback, QString()); };
+    AddDocument(comment, Paths::OfUser(userID, Config::ActivityFeeds), std::move(callback), std::move(failed));
 }
 
 void FirestoreManager::AddComment(const QString& storyID, const QString& comment, Outcome callback)
@@ -81,7 +84,7 @@ void FirestoreManager::AddComment(const QString& storyID, const QString& comment
     const DocumentMap review{{Config::UserID_Ref, Config::UserID},
                              {Config::ReviewText, comment},
                              {Config::Timestamp, Clock::Current().Now()}};
-    Add(Reviews(storyID), review, [=](const Result<QString>& added) {
+    Add(Reviews(storyID), review, [storyID, callback = std::move(callback)](const Result<QString>& added) {
         if (added.Ok())
             UpdateReviewsCount(storyID);
         Notify(callback, added.Ok());
@@ -97,20 +100,21 @@ void FirestoreManager::GetListOfUsersFromComment(const QString& pathToCollection
                                                  const QString& commenterId, Reply<DocumentList> callback,
                                                  Notice onFailure)
 {
-    const auto withReplies = [=](const DocumentList& replies) {
+    auto withReplies = [pathToCollection, parentId, commenterId, callback = std::move(callback),
+                        onFailure](const DocumentList& replies) {
         const auto withParent = [=](const MaybeDocument& parent) {
             const DocumentList thread = parent ? replies + DocumentList{*parent} : replies;
             ReadUsers(OtherAuthors(thread, commenterId), callback, onFailure);
         };
         GetDocument(Paths::Child(pathToCollection, parentId), withParent, onFailure);
     };
-    ReadList({.collection = pathToCollection, .whereField = Config::ParentID, .equals = parentId}, withReplies,
-             onFailure);
+    ReadList({.collection = pathToCollection, .whereField = Config::ParentID, .equals = parentId},
+             std::move(withReplies), std::move(onFailure));
 }
 
 void FirestoreManager::ReportComment(const DocumentMap& values, const QString& collection, Outcome callback)
 {
-    Add(collection, values, Succeeded(callback));
+    Add(collection, values, Succeeded(std::move(callback)));
 }
 
 void FirestoreManager::ReportComment(const QString& reporterID, const QString& reportedID, const QString& storyID,
@@ -121,14 +125,14 @@ void FirestoreManager::ReportComment(const QString& reporterID, const QString& r
                              {"story_id", storyID},
                              {"review_id", commentID},
                              {"review", comment}};
-    ReportComment(report, "reported_reviews", callback);
+    ReportComment(report, "reported_reviews", std::move(callback));
 }
 
 void FirestoreManager::ReportActivityFeed(const QString& reporterID, const QString& commentID, const QString& creatorID,
                                           Outcome callback)
 {
     const DocumentMap report{{"reporter_id", reporterID}, {"review_id", commentID}, {"creator_id", creatorID}};
-    ReportComment(report, "reported_activityfeeds", callback);
+    ReportComment(report, "reported_activityfeeds", std::move(callback));
 }
 
 } // namespace Zintu

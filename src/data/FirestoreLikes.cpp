@@ -38,26 +38,27 @@ void FirestoreManager::UpdateEpisodeLikes(const QString& userID, const QString& 
 
 void FirestoreManager::SysncStoryLike(const QString& userID, const QString& storyID, int value, Outcome callback)
 {
-    UpdateDocument({{Config::Story_Likes, value}}, Paths::OfUser(userID, Paths::Story(storyID)), callback);
+    UpdateDocument({{Config::Story_Likes, value}}, Paths::OfUser(userID, Paths::Story(storyID)), std::move(callback));
 }
 
 void FirestoreManager::SysncEpisodeLike(const QString& userID, const QString& storyID, const QString& seasonID,
                                         const QString& episodeID, int value, Outcome callback)
 {
     UpdateDocument({{Config::Story_Likes, value}}, Paths::OfUser(userID, Paths::Episode(storyID, seasonID, episodeID)),
-                   callback);
+                   std::move(callback));
 }
 
 void FirestoreManager::GetUserStoryLikeStatus(const QString& storyID, Reply<MaybeDocument> callback, Notice onFailure)
 {
-    ReadDocument(Paths::OfUser(Config::UserID, Paths::Story(storyID)), callback, onFailure);
+    ReadDocument(Paths::OfUser(Config::UserID, Paths::Story(storyID)), std::move(callback), std::move(onFailure));
 }
 
 void FirestoreManager::GetUserEpisodeLikeStatus(const QString& storyID, const QString& seasonID,
                                                 const QString& episodeID, Reply<MaybeDocument> callback,
                                                 Notice onFailure)
 {
-    ReadDocument(Paths::OfUser(Config::UserID, Paths::Episode(storyID, seasonID, episodeID)), callback, onFailure);
+    ReadDocument(Paths::OfUser(Config::UserID, Paths::Episode(storyID, seasonID, episodeID)), std::move(callback),
+                 std::move(onFailure));
 }
 
 void FirestoreManager::UpdateViewsCount(const QString& storyID)
@@ -78,19 +79,19 @@ void FirestoreManager::UpdateCategoryWeightFortStoryCoverView(const QString& use
 void FirestoreManager::GetCategoryWeight(const QString& userID, const QString& categoryID, Reply<int> callback,
                                          Notice onFailure)
 {
-    const auto deliver = [=](const MaybeDocument& genre) {
+    auto deliver = [callback = std::move(callback), onFailure](const MaybeDocument& genre) {
         if (!genre || !genre->contains(Config::Story_Views))
             return Notify(callback, 0);
         if (const auto weight = Fields::Int(genre, Config::Story_Views))
             return Notify(callback, *weight);
         Notify(onFailure);
     };
-    ReadFields(UserCategory(userID, categoryID), deliver, onFailure);
+    ReadFields(UserCategory(userID, categoryID), std::move(deliver), std::move(onFailure));
 }
 
 void FirestoreManager::GetUserCategoriesList(const QString& userID, Reply<DocumentList> callback, Notice onFailure)
 {
-    ReadList({Paths::OfUser(userID, Config::Categories)}, callback, onFailure);
+    ReadList({Paths::OfUser(userID, Config::Categories)}, std::move(callback), std::move(onFailure));
 }
 
 } // namespace Zintu

@@ -8,33 +8,33 @@ using namespace Requests;
 
 void FirestoreManager::GetDocument(const QString& path, Reply<MaybeDocument> callback, Notice onFailure)
 {
-    ReadDocument(path, callback, onFailure);
+    ReadDocument(path, std::move(callback), std::move(onFailure));
 }
 
 void FirestoreManager::GetDocumentsList(const QString& path, Reply<DocumentList> callback, Notice onFailure)
 {
-    ReadList(InIndexOrder(path), callback, onFailure);
+    ReadList(InIndexOrder(path), std::move(callback), std::move(onFailure));
 }
 
 void FirestoreManager::GetDocumentsListTemp(const QString& path, Reply<DocumentList> callback, Notice onFailure)
 {
-    ReadList({path}, callback, onFailure);
+    ReadList({path}, std::move(callback), std::move(onFailure));
 }
 
 void FirestoreManager::AddDocument(const DocumentMap& values, const QString& collectionPath, Reply<QString> callback,
                                    Notice onFailure)
 {
-    Add(collectionPath, values, Either(callback, onFailure));
+    Add(collectionPath, values, Either(std::move(callback), std::move(onFailure)));
 }
 
 void FirestoreManager::UpdateDocument(const DocumentMap& values, const QString& path, Outcome callback)
 {
-    Merge(path, values, Succeeded(callback));
+    Merge(path, values, Succeeded(std::move(callback)));
 }
 
 void FirestoreManager::DeleteDocument(const QString& path, Outcome callback)
 {
-    Delete(path, Succeeded(callback));
+    Delete(path, Succeeded(std::move(callback)));
 }
 
 } // namespace Zintu

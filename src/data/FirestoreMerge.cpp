@@ -87,7 +87,7 @@ void CopyInto(const Batch& batch, const QString& path, const DocumentMap& guest)
 
 void FirestoreManager::CopyData(const QString& fromID, const QString& toID, Outcome callback)
 {
-    const Batch batch(callback);
+    const Batch batch(std::move(callback));
     Get(Paths::User(fromID), Source::ServerOnly, batch.Expect<MaybeDocument>([=](MaybeDocument guest) {
         if (!guest)
             return;
@@ -105,7 +105,7 @@ void FirestoreManager::CopyUserDocument(const QString& userID, const QString& to
                                         Outcome callback)
 {
     values.remove(Config::ID);
-    UpdateDocument(values, Paths::OfUser(userID, toPath), callback);
+    UpdateDocument(values, Paths::OfUser(userID, toPath), std::move(callback));
 }
 
 void FirestoreManager::DeleteUser(const QString& userID)

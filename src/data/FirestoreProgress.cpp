@@ -16,14 +16,14 @@ void AddToStory(const QString& userID, const QString& storyID, const QVariant& g
 {
     Merge(Paths::OfUser(userID, Paths::Story(storyID)),
           {{Config::Progress, FieldValue::Increment(gain)}, {Config::Timestamp, Clock::Current().Now()}},
-          Succeeded(callback));
+          Succeeded(std::move(callback)));
 }
 
 void ReadListOrNone(const Query& query, Reply<DocumentList> callback, Notice onFailure)
 {
     if (!onFailure)
         onFailure = [callback] { Notify(callback, DocumentList()); };
-    ReadList(query, callback, onFailure);
+    ReadList(query, std::move(callback), std::move(onFailure));
 }
 
 } // namespace
@@ -37,12 +37,12 @@ double FirestoreManager::RoundProgress(double progress)
 void FirestoreManager::UpdateEpisodeProgress(const QString& userID, const QString& storyID, const QString& seasonID,
                                              const QString& episodeID, int index, double progress, Outcome onSaved)
 {
-    const auto saved = [=](bool succeeded) {
+    auto saved = [userID, storyID, seasonID, onSaved = std::move(onSaved)](bool succeeded) {
         Notify(onSaved, succeeded);
         SetTimeStempForStoryAndSeason(userID, storyID, seasonID);
     };
     Merge(Paths::OfUser(userID, Paths::Episode(storyID, seasonID, episodeID)),
-          {{Config::Progress, RoundProgress(progress)}, {Config::Index, index}}, Succeeded(saved));
+          {{Config::Progress, RoundProgress(progress)}, {Config::Index, index}}, Succeeded(std::move(saved)));
 }
 
 void FirestoreManager::SetTimeStempForStoryAndSeason(const QString& userID, const QString& storyID,
@@ -53,7 +53,7 @@ void FirestoreManager::SetTimeStempForStoryAndSeason(const QString& userID, cons
 
 void FirestoreManager::UpdateStoryProgress(const QString& userID, const QString& storyID, double gain, Outcome callback)
 {
-    AddToStory(userID, storyID, RoundProgress(gain), callback);
+    AddToStory(userID, storyID, RoundProgress(gain), std::move(callback));
 }
 
 void FirestoreManager::UpdateStoryStart(const QString& userID, const QString& storyID)
@@ -69,36 +69,37 @@ void FirestoreManager::UpdateStoryDocument(const QString& userID, const QString&
 void FirestoreManager::GetEpisodeProgress(const QString& userID, const QString& storyID, const QString& seasonID,
                                           const QString& episodeID, Reply<MaybeDocument> callback, Notice onFailure)
 {
-    const auto deliver = [=](MaybeDocument episode) {
+    auto deliver = [storyID, seasonID, callback = std::move(callback)](MaybeDocument episode) {
         if (episode)
             episode->insert({{Config::Stories_Ref, storyID}, {Config::Seasons_Ref, seasonID}});
         Notify(callback, episode);
     };
-    ReadDocument(Paths::OfUser(userID, Paths::Episode(storyID, seasonID, episodeID)), deliver, onFailure);
+    ReadDocument(Paths::OfUser(userID, Paths::Episode(storyID, seasonID, episodeID)), std::move(deliver),
+                 std::move(onFailure));
 }
 
 void FirestoreManager::GetUserStories(const QString& userID, Reply<DocumentList> callback, Notice onFailure)
 {
-    ReadList(NewestFirst(Paths::OfUser(userID, Config::Stories_Ref)), callback, onFailure);
+    ReadList(NewestFirst(Paths::OfUser(userID, Config::Stories_Ref)), std::move(callback), std::move(onFailure));
 }
 
 void FirestoreManager::GetUserStoriesWithoutOrder(const QString& userID, Reply<DocumentList> callback, Notice onFailure)
 {
-    ReadList({Paths::OfUser(userID, Config::Stories_Ref)}, callback, onFailure);
+    ReadList({Paths::OfUser(userID, Config::Stories_Ref)}, std::move(callback), std::move(onFailure));
 }
 
 void FirestoreManager::GetUserSeasons(const QString& userID, const QString& storyID, Reply<DocumentList> callback,
                                       Notice onFailure)
 {
     const QString seasons = Paths::Below(Paths::Story(storyID), Config::Seasons_Ref);
-    ReadListOrNone(NewestFirst(Paths::OfUser(userID, seasons)), callback, onFailure);
+    ReadListOrNone(NewestFirst(Paths::OfUser(userID, seasons)), std::move(callback), std::move(onFailure));
 }
 
 void FirestoreManager::GetUserEpisodes(const QString& userID, const QString& storyID, const QString& seasonID,
                                        Reply<DocumentList> callback, Notice onFailure)
 {
     const QString episodes = Paths::Below(Paths::Season(storyID, seasonID), Config::Episodes_Ref);
-    ReadListOrNone({Paths::OfUser(userID, episodes)}, callback, onFailure);
+    ReadListOrNone({Paths::OfUser(userID, episodes)}, std::move(callback), std::move(onFailure));
 }
 
 } // namespace Zintu

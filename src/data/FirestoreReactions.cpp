@@ -12,12 +12,12 @@ using namespace Requests;
 
 void FirestoreManager::GetReactionsList(const QString& path, Reply<DocumentList> callback, Notice onFailure)
 {
-    ReadList(NewestFirst(path), callback, onFailure);
+    ReadList(NewestFirst(path), std::move(callback), std::move(onFailure));
 }
 
 void FirestoreManager::UpdateReaction(const DocumentMap& values, const QString& path, Outcome callback)
 {
-    UpdateDocument(values, path, callback);
+    UpdateDocument(values, path, std::move(callback));
 }
 
 void FirestoreManager::AddReactionToUserProfile(const QString& userID, const QString& reactionID,
@@ -28,7 +28,7 @@ void FirestoreManager::AddReactionToUserProfile(const QString& userID, const QSt
 
 void FirestoreManager::UpdateReactionUserID(const QString& toUserID, const QString& reactionPath, Outcome callback)
 {
-    Update(reactionPath, {{Config::UserID_Ref, toUserID}}, [callback](const Result<>& result) {
+    Update(reactionPath, {{Config::UserID_Ref, toUserID}}, [callback = std::move(callback)](const Result<>& result) {
         Notify(callback, result.Ok() || result.Failure().code == Error::Code::NotFound);
     });
 }
@@ -36,7 +36,7 @@ void FirestoreManager::UpdateReactionUserID(const QString& toUserID, const QStri
 void FirestoreManager::CopyUserReactions(const QString& fromUserID, const QString& toUserID, Outcome callback)
 {
     const QString records = Paths::OfUser(fromUserID, Config::Reactions_Ref);
-    const Batch batch(callback);
+    const Batch batch(std::move(callback));
 
     const auto handOver = [=](const QList<Document>& list) {
         for (const Document& record : list) {

@@ -23,24 +23,24 @@ void FirestoreManager::CheckUserExist(const QString& userID, const std::function
 
 void FirestoreManager::GetUserData(const QString& userID, Reply<MaybeDocument> callback, Notice onFailure)
 {
-    ReadDocument(Paths::User(userID), callback, onFailure);
+    ReadDocument(Paths::User(userID), std::move(callback), std::move(onFailure));
 }
 
 void FirestoreManager::AddUser(const QString& userID, DocumentMap user, Outcome callback)
 {
     if (!user.contains(Config::UserType_key))
         user.insert(Config::UserType_key, Config::UserType_User);
-    UpdateUser(userID, user, callback);
+    UpdateUser(userID, user, std::move(callback));
 }
 
 void FirestoreManager::UpdateUser(const QString& userID, const DocumentMap& user, Outcome callback)
 {
-    UpdateDocument(user, Paths::User(userID), callback);
+    UpdateDocument(user, Paths::User(userID), std::move(callback));
 }
 
 void FirestoreManager::AddSkippedUser(const QString& userID, Outcome callback)
 {
-    CheckUserExist(userID, [=](Existence existence) {
+    CheckUserExist(userID, [userID, callback = std::move(callback)](Existence existence) {
         if (existence != Existence::Missing)
             return Notify(callback, false);
         // Merged, to keep what reached the document since the read, such as the push token.
@@ -55,18 +55,18 @@ void FirestoreManager::AddSkippedUser(const QString& userID, Outcome callback)
 
 void FirestoreManager::UpdateUserData(const QString& userID, const DocumentMap& data, Outcome callback)
 {
-    Update(Paths::User(userID), data, Succeeded(callback));
+    Update(Paths::User(userID), data, Succeeded(std::move(callback)));
 }
 
 void FirestoreManager::AddUserImageLink(const QString& userID, const QString& fieldName, const QString& link,
                                         Outcome callback)
 {
-    UpdateUserData(userID, {{fieldName, link}}, callback);
+    UpdateUserData(userID, {{fieldName, link}}, std::move(callback));
 }
 
 void FirestoreManager::RemoveUserField(const QString& field, Outcome callback)
 {
-    UpdateUserData(Config::UserID, {{field, FieldValue::Delete()}}, callback);
+    UpdateUserData(Config::UserID, {{field, FieldValue::Delete()}}, std::move(callback));
 }
 
 void FirestoreManager::UpdateUserEmail(const QString& userID, const QString& email)

@@ -93,17 +93,17 @@ void ReadFields(const QString& path, Reply<MaybeDocument> callback, Notice onFai
 
 void ReadDocument(const QString& path, Reply<MaybeDocument> callback, Notice onFailure)
 {
-    const auto deliver = [=](MaybeDocument document) {
+    auto deliver = [path, callback = std::move(callback), onFailure](MaybeDocument document) {
         if (document && !AddId(*document, path.section('/', -1)))
             return Notify(onFailure);
         Notify(callback, document);
     };
-    ReadFields(path, deliver, onFailure);
+    ReadFields(path, std::move(deliver), std::move(onFailure));
 }
 
 void ReadList(const Query& query, Reply<DocumentList> callback, Notice onFailure)
 {
-    const auto deliver = [=](const QList<Document>& documents) {
+    auto deliver = [callback = std::move(callback), onFailure](const QList<Document>& documents) {
         DocumentList list;
         list.reserve(documents.size());
         for (const Document& document : documents) {
@@ -112,7 +112,7 @@ void ReadList(const Query& query, Reply<DocumentList> callback, Notice onFailure
         }
         Notify(callback, list);
     };
-    Run(query, Source::ServerOrCache, Either<QList<Document>>(deliver, onFailure));
+    Run(query, Source::ServerOrCache, Either<QList<Document>>(std::move(deliver), std::move(onFailure)));
 }
 
 Query InIndexOrder(const QString& collection)

@@ -42,7 +42,7 @@ void CommentsHandler::LoadAndGetCount(Zintu::Reply<int> callback)
 {
     if (loadPath.value().isEmpty())
         return;
-    const auto countThreads = [this, callback](const DocumentList& list) {
+    const auto countThreads = [this, callback = std::move(callback)](const DocumentList& list) {
         callback(int(std::ranges::count_if(list, [this](const DocumentMap& comment) { return OpensThread(comment); })));
     };
     FirestoreManager::GetCommentsList(loadPath, Tie(countThreads), Limit);

@@ -24,7 +24,7 @@ void ProfilePicture::Open(const QString& path, Reply<QImage> onPicture)
 {
     if (path.isEmpty())
         return;
-    StorageManager::LoadLocalPicture(path, [onPicture](const QImage& picture) {
+    StorageManager::LoadLocalPicture(path, [onPicture = std::move(onPicture)](const QImage& picture) {
         picture.isNull() ? Alert("Error", "This file is not a picture") : onPicture(picture);
     });
 }

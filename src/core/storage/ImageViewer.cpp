@@ -48,7 +48,7 @@ void ImageViewer::LoadLiveTextureFromURL(const QString& url, Notice callback)
 {
     Begin({});
     fadesIn = true;
-    StorageManager::LoadLiveFileFromURL(url, Tie([this, callback](const QImage& picture) {
+    StorageManager::LoadLiveFileFromURL(url, Tie([this, callback = std::move(callback)](const QImage& picture) {
                                             Show(picture);
                                             Notify(callback);
                                         }));

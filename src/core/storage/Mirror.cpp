@@ -52,16 +52,17 @@ QString LocalPath(const QString& path)
 void Fetch(const QString& path, Outcome done)
 {
     if (!IsInside(path) || !IsOnline())
-        return Later([=] { done(HasCopy(path)); });
+        return Later([path, done = std::move(done)] { done(HasCopy(path)); });
 
-    Services::Current().bucket->GetMetadata(path, [=](const Result<ObjectMetadata>& metadata) {
-        const QString stamp = metadata.Ok() ? metadata.Value().updated.toUTC().toString(Qt::ISODate) : QString();
-        const bool hasChanged = metadata.Ok() && stamp != Preferences::Current().GetString(path);
-        if (hasChanged || !HasCopy(path))
-            Download(path, stamp, done);
-        else
-            done(true);
-    });
+    Services::Current().bucket->GetMetadata(
+        path, [path, done = std::move(done)](const Result<ObjectMetadata>& metadata) {
+            const QString stamp = metadata.Ok() ? metadata.Value().updated.toUTC().toString(Qt::ISODate) : QString();
+            const bool hasChanged = metadata.Ok() && stamp != Preferences::Current().GetString(path);
+            if (hasChanged || !HasCopy(path))
+                Download(path, stamp, done);
+            else
+                done(true);
+        });
 }
 
 void Forget(const QString& path)

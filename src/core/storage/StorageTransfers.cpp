@@ -22,13 +22,13 @@ void StorageManager::LoadLiveFileFromURL(const QString& url, Reply<QImage> callb
         return;
     }
 
-    const auto deliver = [=](const QImage& picture) {
+    auto deliver = [url, callback = std::move(callback)](const QImage& picture) {
         if (picture.isNull())
             qWarning() << "Not a picture:" << url;
         else
             Notify(callback, picture);
     };
-    Services::Current().web->Get(address, [=](const Result<QByteArray>& result) {
+    Services::Current().web->Get(address, [url, deliver = std::move(deliver)](const Result<QByteArray>& result) {
         if (result.Ok())
             RunInBackground([bytes = result.Value()] { return DecodePicture(bytes); }, deliver);
         else
@@ -52,16 +52,17 @@ void StorageManager::UploadFile(const QString& filePath, const QString& prefix, 
     const QString destination = Paths::OfUser(Config::UserID, name);
     qInfo().noquote() << destination;
     if (!Mirror::IsInside(destination))
-        return Later([callback] { Notify(callback, std::nullopt); });
+        return Later([callback = std::move(callback)] { Notify(callback, std::nullopt); });
 
-    Services::Current().bucket->Upload(source, destination, [=](const Result<>& result) {
+    auto uploaded = [destination, name, callback = std::move(callback)](const Result<>& result) {
         if (!result.Ok()) {
             qWarning() << result.Failure().message;
             return Notify(callback, std::nullopt);
         }
         Forget(destination);
         Notify(callback, name);
-    });
+    };
+    Services::Current().bucket->Upload(source, destination, std::move(uploaded));
 }
 
 void StorageManager::DeleteFile(const QString& filepath)

@@ -35,7 +35,7 @@ void CategoryItem::SetData(const QString& categoryID)
 void CategoryItem::GetStory(Reply<MaybeDocument> callback, Notice onFailure) const
 {
     const auto users = categoryData.contains(Config::User_Ref) ? Fields::Int64(categoryData, Config::User_Ref) : 0;
-    const auto pick = [=, genre = id](const DocumentList& stories) {
+    auto pick = [users, genre = id, callback = std::move(callback), onFailure](const DocumentList& stories) {
         if (stories.isEmpty())
             return callback(std::nullopt);
         if (users)
@@ -43,7 +43,8 @@ void CategoryItem::GetStory(Reply<MaybeDocument> callback, Notice onFailure) con
         qWarning() << "The count of users of the genre" << genre << "is no integer.";
         onFailure();
     };
-    FirestoreManager::GetDocumentsList(Paths::Below(Paths::Category(id), Config::Stories_Ref), pick, onFailure);
+    FirestoreManager::GetDocumentsList(Paths::Below(Paths::Category(id), Config::Stories_Ref), std::move(pick),
+                                       std::move(onFailure));
 }
 
 void CategoryItem::Toggle()

@@ -88,13 +88,14 @@ void FirebaseAuth::Call(const QString& method, const QJsonObject& body, Answer<Q
 
 void FirebaseAuth::CallAsUser(const QString& method, const QJsonObject& body, Answer<> answer)
 {
-    m_session->WithToken(m_session->Uid(), [=, this](const Result<QString>& token) {
+    auto call = [this, method, body, answer = std::move(answer)](const Result<QString>& token) {
         if (!token.Ok())
             return answer(token.Failure());
         QJsonObject signedBody = body;
         signedBody["idToken"] = token.Value();
         Call(method, signedBody, WithoutValue(answer));
-    });
+    };
+    m_session->WithToken(m_session->Uid(), std::move(call));
 }
 
 void FirebaseAuth::SignInBy(const QString& method, QJsonObject body, Answer<AuthUser> answer)

@@ -87,7 +87,7 @@ QString FirebaseSession::WithKey(const QString& url) const
 void FirebaseSession::SendWithToken(const QString& uid, const HttpRequest& request, const QByteArray& scheme,
                                     Http::Done done)
 {
-    WithToken(uid, [=, this](const Result<QString>& token) {
+    WithToken(uid, [this, request, scheme, done = std::move(done)](const Result<QString>& token) {
         if (!token.Ok())
             return done({token.Failure().code == Error::Code::Denied ? unauthorized : 0});
         HttpRequest authorized = request;
