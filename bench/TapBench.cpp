@@ -16,6 +16,9 @@ constexpr int lateBlock = 2000;
 // nothing.
 constexpr int neighbours = 20;
 constexpr int blockCount = 2040;
+// The machine's other work shifts a pass's costs by a third either way, over seconds; the middle of three passes
+// stands.
+constexpr int passes = 3;
 
 /// The processor time of this thread, which other programs on the machine do not add to.
 double ThreadMilliseconds()
@@ -37,23 +40,37 @@ protected:
     void Measure(const QString& title, int blocksPerScreen)
     {
         Write(blocksPerScreen);
+        QList<double> costs;
+        QList<double> growths;
+        for (int pass = 0; pass < passes; ++pass) {
+            const QList<double> reading = TapThrough();
+            if (reading.isEmpty())
+                return;
+            const auto around = [&](int block) {
+                return Percentile(reading.sliced(block - neighbours + 1, 2 * neighbours), 0.5);
+            };
+            costs += reading;
+            growths.append(around(lateBlock) / around(earlyBlock));
+        }
+        Report(title + ": median", Percentile(costs, 0.5), "ms", 4);
+        Report(title + ": 99th percentile", Percentile(costs, 0.99), "ms", 16);
+        Report(title + ": block 2000 against block 20", Percentile(growths, 0.5), "times", 1.5);
+    }
+
+private:
+    /// The cost of each tap of one reading from the first block to the last, by the block that it reveals.
+    QList<double> TapThrough()
+    {
         Open();
-        QList<double> costs{0}; // By the block that the tap reveals.
+        QList<double> costs{0};
         while (costs.size() < blockCount) {
             costs.append(TimeTap());
             phone->Wait(0.25);
         }
-        ASSERT_EQ(Reader().c, blockCount);
-
-        const auto around = [&](int block) {
-            return Percentile(costs.sliced(block - neighbours + 1, 2 * neighbours), 0.5);
-        };
-        Report(title + ": median", Percentile(costs, 0.5), "ms", 4);
-        Report(title + ": 99th percentile", Percentile(costs, 0.99), "ms", 16);
-        Report(title + ": block 2000 against block 20", around(lateBlock) / around(earlyBlock), "times", 1.5);
+        EXPECT_EQ(Reader().c, blockCount);
+        return HasFailure() ? QList<double>() : costs;
     }
 
-private:
     void Write(int blocksPerScreen)
     {
         for (const char* name : {"Anna", "Ben"}) {
