@@ -25,21 +25,24 @@ Result<ObjectMetadata> MetadataOf(const HttpResponse& response)
 
 void FirebaseBucket::GetMetadata(const QString& path, Answer<ObjectMetadata> answer)
 {
-    Send(path, {"GET", UrlOf(path)}, [answer](const HttpResponse& response) { answer(MetadataOf(response)); });
+    Send(path, {"GET", UrlOf(path)},
+         [answer = std::move(answer)](const HttpResponse& response) { answer(MetadataOf(response)); });
 }
 
 void FirebaseBucket::Download(const QString& path, const QString& localFile, Answer<> answer)
 {
-    Send(path, {"GET", UrlOf(path) + "?alt=media"}, [=, this](const HttpResponse& response) {
+    auto write = [this, localFile, answer = std::move(answer)](const HttpResponse& response) {
         if (!response.Ok())
             return answer(response.Failure());
-        RunInBackground([=] { return WriteWholeFile(localFile, response.body); }, m_tether.Tie(answer));
-    });
+        RunInBackground([localFile, body = response.body] { return WriteWholeFile(localFile, body); },
+                        m_tether.Tie(answer));
+    };
+    Send(path, {"GET", UrlOf(path) + "?alt=media"}, std::move(write));
 }
 
 void FirebaseBucket::Upload(const QString& localFile, const QString& path, Answer<> answer)
 {
-    const auto send = [=, this](const Result<QByteArray>& content) {
+    const auto send = [this, path, answer = std::move(answer)](const Result<QByteArray>& content) {
         if (!content.Ok())
             return answer(content.Failure());
         const QString url = m_session->project.objectsUrl + "?name=" + QUrl::toPercentEncoding(path);
@@ -54,8 +57,9 @@ void FirebaseBucket::Upload(const QString& localFile, const QString& path, Answe
 
 void FirebaseBucket::Delete(const QString& path, Answer<> answer)
 {
-    Send(path, {"DELETE", UrlOf(path)},
-         [answer](const HttpResponse& response) { answer(response.Ok() ? Result<>() : response.Failure()); });
+    Send(path, {"DELETE", UrlOf(path)}, [answer = std::move(answer)](const HttpResponse& response) {
+        answer(response.Ok() ? Result<>() : response.Failure());
+    });
 }
 
 QString FirebaseBucket::UrlOf(const QString& path) const

@@ -66,7 +66,9 @@ void FirebaseDocuments::AnswerFromCache(const What& what, const Result<T>& fetch
         return DocumentCache::Read(database, uid, what);
     };
     // A full disk need not spoil what the server said.
-    m_database.Run<T>(read, [fetched, answer](const Result<T>& cached) { answer(cached.Ok() ? cached : fetched); });
+    m_database.Run<T>(read, [fetched, answer = std::move(answer)](const Result<T>& cached) {
+        answer(cached.Ok() ? cached : fetched);
+    });
 }
 
 void FirebaseDocuments::Write(const DocumentWrite& write, Answer<> answer)
