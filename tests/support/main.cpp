@@ -1,3 +1,5 @@
+#include "platform/runtime/Allocator.h"
+
 #include <QGuiApplication>
 #include <QStorageInfo>
 
@@ -39,6 +41,7 @@ extern "C" const char* __lsan_default_suppressions()
 
 int main(int argc, char** argv)
 {
+    Zintu::ReturnLargeBlocksAtOnce(); // As the app does, so that what is measured of memory is the app's.
     testing::InitGoogleMock(&argc, argv);
     KeepTemporaryFilesInMemory();
     qputenv("QT_QPA_PLATFORM", "offscreen");
