@@ -25,7 +25,7 @@ const Floor& Floor::Get()
 {
     static const Floor floor = [] {
         Program program;
-        const double start = StartMilliseconds(program, "zintu_floor", {}, Program::pixelCount / 2, Program::IsDrawn);
+        const double start = StartMilliseconds(program, Started());
         QTest::qWait(1000);
         const Floor measured{start, ResidentMegabytes(program.process.processId())};
         Report("The floor: launch to first picture", measured.startMilliseconds, "ms");
@@ -35,19 +35,37 @@ const Floor& Floor::Get()
     return floor;
 }
 
-double StartMilliseconds(Program& program, const QString& name, const QStringList& arguments, qsizetype pixels,
-                         const std::function<bool(QRgb)>& test)
+Launch Floor::Started()
 {
-    std::array<double, 7> starts{};
-    for (double& milliseconds : starts) {
-        program.Start(name, arguments);
+    return {"zintu_floor", {}, Program::pixelCount / 2, Program::IsDrawn};
+}
+
+double StartMilliseconds(Program& program, const Launch& launch)
+{
+    return StartMillisecondsInTurn(program, launch, launch).second;
+}
+
+std::pair<double, double> StartMillisecondsInTurn(Program& program, const Launch& first, const Launch& second)
+{
+    constexpr int startsOfEach = 7;
+    const auto start = [&program](const Launch& launch) {
+        program.Start(launch.name, launch.arguments);
         QElapsedTimer timer;
         timer.start();
-        EXPECT_TRUE(program.WaitFor(pixels, test));
-        milliseconds = double(timer.nsecsElapsed()) / 1e6;
+        EXPECT_TRUE(program.WaitFor(launch.pixels, launch.test));
+        return double(timer.nsecsElapsed()) / 1e6;
+    };
+    std::array<double, startsOfEach> firsts{};
+    std::array<double, startsOfEach> seconds{};
+    for (int index = 0; index < startsOfEach; ++index) {
+        firsts.at(index) = start(first);
+        seconds.at(index) = start(second);
     }
-    std::ranges::sort(starts);
-    return starts[starts.size() / 2];
+    const auto middle = [](std::array<double, startsOfEach>& starts) {
+        std::ranges::sort(starts);
+        return starts[startsOfEach / 2];
+    };
+    return {middle(firsts), middle(seconds)};
 }
 
 double ResidentMegabytes(qint64 processId)

@@ -52,8 +52,10 @@ protected:
 TEST_F(ProgramBench, StartsAndRestsOnTheHomeScreen)
 {
     // The wordmark counts as the first picture, not the empty window.
-    Report("Launch to first picture", StartMilliseconds(program, "zintu", arguments, 200, Program::IsAccent), "ms",
-           1.5 * floor.startMilliseconds);
+    const auto [floorStart, start] =
+        StartMillisecondsInTurn(program, Floor::Started(), {"zintu", arguments, 200, Program::IsAccent});
+    Report("The floor, started in turn with the app: launch to first picture", floorStart, "ms");
+    Report("Launch to first picture", start, "ms", 1.5 * floorStart);
     ReportAtRest("Home", 2);
 }
 

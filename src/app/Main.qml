@@ -22,6 +22,7 @@ Window {
 
     // A window wider than 9:16 gets bars at its sides.
     Stage {
+        id: stage
         x: (window.width - width * scale) / 2
         y: window.safeTop
         width: 1080
@@ -33,6 +34,8 @@ Window {
         sceneFolder: "qrc:/qml/Zintu/App/"
 
         CanvasSize { anchors.fill: parent }
+        // What a phone shows while the app starts, up to the first scene's own cover.
+        Splash { visible: !stage.hasShownScene }
         SystemDialogs {
             anchors.fill: parent
             z: 1

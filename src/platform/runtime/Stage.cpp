@@ -63,6 +63,7 @@ void Stage::ShowScene(QQmlComponent& scene)
     DeleteScene();
     InstantiateItem(&scene, m_sceneLayer);
     SceneComponent::Enter(m_sceneLayer, this);
+    hasShownScene = true;
 }
 
 void Stage::Close()

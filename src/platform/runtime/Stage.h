@@ -15,6 +15,7 @@ class Stage : public QQuickItem {
     QML_ELEMENT
     SHOWN(QUrl, sceneFolder) // Holds one QML file for each scene, under the scene's name.
     SHOWN(QString, sceneName)
+    SHOWN(bool, hasShownScene) // From the first scene on.
     SHOWN(qreal, pixelsPerUnit, 1)
 
 public:
