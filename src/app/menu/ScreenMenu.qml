@@ -1,6 +1,7 @@
 import QtQuick
 import Zintu.App
 import Zintu.Core
+import Zintu.Runtime
 
 ScreenMenuBase {
     id: root
@@ -36,7 +37,7 @@ ScreenMenuBase {
 
     implicitHeight: Theme.barHeight
 
-    Backdrop { color: Theme.surface }
+    Backdrop { color: Theme.surface; ScreenReader.covers: false }
     Row {
         anchors.fill: parent
 

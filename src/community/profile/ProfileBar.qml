@@ -1,5 +1,6 @@
 import QtQuick
 import Zintu.Core
+import Zintu.Runtime
 
 // Lies on a profile's background picture, and becomes a solid bar with the name once that has scrolled away.
 Item {
@@ -17,6 +18,7 @@ Item {
     Backdrop {
         opacity: bar.isSolid ? 1 : 0
         visible: opacity > 0
+        ScreenReader.covers: false
 
         Behavior on opacity { Ease {} }
     }

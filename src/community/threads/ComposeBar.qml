@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Zintu.Community
 import Zintu.Core
+import Zintu.Runtime
 
 // Where a comment or a reply is typed, above the keyboard. Anchor it to the bottom of its screen.
 UpdateOnKeyboard {
@@ -19,7 +20,7 @@ UpdateOnKeyboard {
         function onReplyRequested() { input.forceActiveFocus() }
         function onPosted() { input.focus = false }
     }
-    Backdrop { color: Theme.surface }
+    Backdrop { color: Theme.surface; ScreenReader.covers: false }
     GridLayout {
         id: content
         x: Theme.gap

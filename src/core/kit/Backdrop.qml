@@ -1,7 +1,9 @@
 import QtQuick
 import Zintu.Core
+import Zintu.Runtime
 
-// Fills its parent with a colour, and lets no tap, drag or wheel through to what lies below.
+// Fills its parent with a colour, and lets no tap, drag or wheel through to what lies below. Nor does a screen reader
+// hear what lies below, unless it is only the ground of a bar.
 Rectangle {
     id: backdrop
 
@@ -9,6 +11,7 @@ Rectangle {
 
     anchors.fill: parent
     color: Theme.background
+    ScreenReader.covers: true
 
     MouseArea {
         anchors.fill: parent

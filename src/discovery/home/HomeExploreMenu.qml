@@ -1,6 +1,7 @@
 import QtQuick
 import Zintu.Core
 import Zintu.Discovery
+import Zintu.Runtime
 
 HomeExploreMenuBase {
     id: root
@@ -125,7 +126,7 @@ HomeExploreMenuBase {
             title: root.categoryMenuText
             onTogglesChanged: root.OnCategoryFilterApply()
 
-            Backdrop { z: -1 }
+            Backdrop { z: -1; ScreenReader.covers: false }
         }
     }
     PullToRefresh {

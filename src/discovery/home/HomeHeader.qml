@@ -1,5 +1,6 @@
 import QtQuick
 import Zintu.Core
+import Zintu.Runtime
 
 // The app's name and the search field.
 Item {
@@ -11,7 +12,7 @@ Item {
 
     implicitHeight: Theme.barHeight
 
-    Backdrop { anchors.bottomMargin: -Theme.hairline }
+    Backdrop { anchors.bottomMargin: -Theme.hairline; ScreenReader.covers: false }
     Wordmark {
         id: mark
         x: Theme.margin

@@ -1,6 +1,7 @@
 #include "platform/runtime/Stage.h"
 
 #include "platform/runtime/SceneComponent.h"
+#include "platform/runtime/ScreenReader.h"
 
 #include <QFile>
 #include <QQmlEngine>
@@ -22,6 +23,9 @@ void DeleteChildren(QQuickItem* layer)
 }
 
 } // namespace
+
+// Before main, so that it comes before Qt Quick's own factory, which the first window installs.
+Q_CONSTRUCTOR_FUNCTION(InstallCanvasAccessible)
 
 Stage::Stage(QQuickItem* parent)
     : QQuickItem(parent), m_sceneLayer(new QQuickItem(this)), m_keptLayer(new QQuickItem(this))

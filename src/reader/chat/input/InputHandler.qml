@@ -1,6 +1,7 @@
 import QtQuick
 import Zintu.Core
 import Zintu.Reader
+import Zintu.Runtime
 
 // The heads-up panel and the hints. Its children are the pages that the panel opens, and lie below its bar.
 InputHandlerBase {
@@ -62,7 +63,7 @@ InputHandlerBase {
 
         Ease on y { running: bar.visible; from: -bar.height; to: 0 }
 
-        Backdrop { color: Theme.surface }
+        Backdrop { color: Theme.surface; ScreenReader.covers: false }
         TopBar {
             onBack: root.Back()
 

@@ -1,0 +1,265 @@
+#include "platform/runtime/ScreenReader.h"
+
+#include "platform/runtime/Items.h"
+#include "platform/runtime/Stage.h"
+
+#include <QAccessible>
+#include <QEventPoint>
+#include <QPointerEvent>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace Zintu {
+
+namespace {
+
+bool IsShown(const QQuickItem* item)
+{
+    return item->isVisible() && item->opacity() > 0;
+}
+
+/// Whether Qt Quick gives the item a node of its own: it has an accessible role and is not ignored.
+bool IsNode(const QQuickItem* item)
+{
+    for (const QObject* child : item->children()) {
+        if (child->inherits("QQuickAccessibleAttached"))
+            return !child->property("ignored").toBool();
+    }
+    return false;
+}
+
+QRectF SceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+QList<QQuickItem*> InDrawingOrder(const QQuickItem* item)
+{
+    QList<QQuickItem*> children = item->childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    return children;
+}
+
+/// The nodes of the canvas, as a screen reader is to hear them.
+class Listing {
+public:
+    explicit Listing(QQuickItem* canvas, const QQuickItem* cover = nullptr) : m_cover(cover) { Visit(canvas); }
+
+    QList<QQuickItem*> nodes;
+    /// Where the nodes that `cover` brings begin; -1 while it is not reached.
+    qsizetype coverStart = -1;
+
+private:
+    void Visit(QQuickItem* item)
+    {
+        m_path.push_back({item, nodes.size()});
+        for (QQuickItem* child : InDrawingOrder(item)) {
+            if (!IsShown(child))
+                continue;
+            if (ScreenReader::IsCover(child))
+                DropCovered(child);
+            if (child == m_cover)
+                coverStart = nodes.size();
+            if (IsNode(child))
+                nodes.append(child);
+            else
+                Visit(child);
+        }
+        m_path.pop_back();
+    }
+
+    // What a cover lies over is all that was listed since entering the largest item around it that it fills.
+    void DropCovered(const QQuickItem* cover)
+    {
+        constexpr qreal rounding = 0.5;
+        const QRectF covered = SceneRect(cover).adjusted(-rounding, -rounding, rounding, rounding);
+        qsizetype kept = nodes.size();
+        for (auto entered = m_path.rbegin(); entered != m_path.rend(); ++entered) {
+            if (!covered.contains(SceneRect(entered->item)))
+                break;
+            kept = entered->listedBefore;
+        }
+        nodes.resize(kept);
+    }
+
+    struct Entered {
+        QQuickItem* item;
+        qsizetype listedBefore;
+    };
+    std::vector<Entered> m_path;
+    const QQuickItem* m_cover;
+};
+
+/// The listed node that holds `item`, if any.
+QQuickItem* ListedAround(const QList<QQuickItem*>& nodes, QQuickItem* item)
+{
+    for (; item; item = item->parentItem()) {
+        if (nodes.contains(item))
+            return item;
+    }
+    return nullptr;
+}
+
+/// Moves a screen reader to the node, and the keys too where it takes them.
+void Focus(QQuickItem* node)
+{
+    if (node->activeFocusOnTab())
+        node->forceActiveFocus(Qt::OtherFocusReason);
+    QAccessibleEvent event(node, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+/// Remembers the node that the latest press landed on: what opens a cover, when no control has the keys.
+class PressWatch : public QObject {
+public:
+    using QObject::QObject;
+
+    static QQuickItem* Latest() { return latest; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
+            auto* canvas = qobject_cast<QQuickItem*>(parent());
+            const QPointF point = static_cast<QPointerEvent*>(event)->points().value(0).scenePosition();
+            const QList<QQuickItem*> nodes = Listing(canvas).nodes;
+            const auto hit = std::ranges::find_if(nodes.crbegin(), nodes.crend(),
+                                                  [&](QQuickItem* node) { return SceneRect(node).contains(point); });
+            latest = hit == nodes.crend() ? nullptr : *hit;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static inline QPointer<QQuickItem> latest;
+};
+
+class CanvasAccessible : public QAccessibleInterface {
+public:
+    explicit CanvasAccessible(QQuickItem* canvas) : m_canvas(canvas)
+    {
+        // An interface is made only once a screen reader asks, so that presses cost nothing without one.
+        if (QQuickWindow* window = canvas->window())
+            window->installEventFilter(new PressWatch(canvas));
+    }
+
+    bool isValid() const override { return m_canvas; }
+    QObject* object() const override { return m_canvas; }
+    QWindow* window() const override { return m_canvas ? m_canvas->window() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(window()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        return QAccessible::queryAccessibleInterface(Nodes().value(index));
+    }
+    int childCount() const override { return int(Nodes().size()); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(Nodes().indexOf(qobject_cast<QQuickItem*>(child->object()))) : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QList<QQuickItem*> nodes = Nodes();
+        for (auto node = nodes.crbegin(); node != nodes.crend(); ++node) {
+            QAccessibleInterface* found = QAccessible::queryAccessibleInterface(*node);
+            if (found && found->rect().contains(x, y)) {
+                QAccessibleInterface* deeper = found->childAt(x, y);
+                return deeper ? deeper : found;
+            }
+        }
+        return nullptr;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!m_canvas || !m_canvas->window())
+            return {};
+        const QRectF scene = SceneRect(m_canvas);
+        return {m_canvas->window()->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize()};
+    }
+    QAccessible::Role role() const override { return QAccessible::Pane; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !m_canvas || !m_canvas->isVisible();
+        return state;
+    }
+
+private:
+    QList<QQuickItem*> Nodes() const { return m_canvas ? Listing(m_canvas).nodes : QList<QQuickItem*>(); }
+
+    QPointer<QQuickItem> m_canvas;
+};
+
+QAccessibleInterface* CanvasFactory(const QString&, QObject* object)
+{
+    auto* canvas = qobject_cast<Stage*>(object);
+    return canvas ? new CanvasAccessible(canvas) : nullptr;
+}
+
+} // namespace
+
+void InstallCanvasAccessible()
+{
+    QAccessible::installFactory(CanvasFactory);
+}
+
+ScreenReader::ScreenReader(QObject* owner) : QObject(owner), m_item(qobject_cast<QQuickItem*>(owner)) {}
+
+void ScreenReader::SetCovers(bool covers)
+{
+    if (m_covers == covers || !m_item)
+        return;
+    m_covers = covers;
+    if (covers)
+        connect(m_item, &QQuickItem::visibleChanged, this, &ScreenReader::OnShownChange);
+    else
+        disconnect(m_item, &QQuickItem::visibleChanged, this, &ScreenReader::OnShownChange);
+    emit coversChanged();
+}
+
+bool ScreenReader::IsCover(QQuickItem* item)
+{
+    const auto* attached = qobject_cast<ScreenReader*>(qmlAttachedPropertiesObject<ScreenReader>(item, false));
+    return attached && attached->m_covers;
+}
+
+void ScreenReader::OnShownChange()
+{
+    if (!QAccessible::isActive())
+        return;
+    if (QQuickItem* canvas = FindAbove<Stage>(m_item)) {
+        QAccessibleEvent event(canvas, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&event);
+    }
+    // Later, so that a field that the cover focuses as it opens keeps the keys.
+    QTimer::singleShot(0, this, m_item->isVisible() ? &ScreenReader::MoveFocusIn : &ScreenReader::GiveFocusBack);
+}
+
+void ScreenReader::MoveFocusIn()
+{
+    QQuickItem* canvas = FindAbove<Stage>(m_item);
+    if (!canvas || !m_item->parentItem() || !m_item->isVisible())
+        return;
+    const Listing listing(canvas, m_item);
+    const auto brought = listing.nodes.mid(std::max<qsizetype>(listing.coverStart, 0));
+    QQuickItem* keys = m_item->window() ? m_item->window()->activeFocusItem() : nullptr;
+    if (ListedAround(brought, keys))
+        return;
+    m_opener = ListedAround(listing.nodes, keys);
+    if (!m_opener)
+        m_opener = PressWatch::Latest();
+    const auto first = std::ranges::find_if(
+        brought, [this](QQuickItem* node) { return m_item == node || m_item->parentItem()->isAncestorOf(node); });
+    if (first != brought.end())
+        Focus(*first);
+}
+
+void ScreenReader::GiveFocusBack()
+{
+    QQuickItem* canvas = FindAbove<Stage>(m_item);
+    QQuickItem* opener = std::exchange(m_opener, nullptr);
+    if (canvas && opener && !m_item->isVisible() && Listing(canvas).nodes.contains(opener))
+        Focus(opener);
+}
+
+} // namespace Zintu
