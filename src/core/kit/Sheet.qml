@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Zintu.Core
+import Zintu.Runtime
 
 // A panel that rises from the bottom of a darkened screen, with its children in a ColumnLayout.
 Backdrop {
@@ -26,6 +27,7 @@ Backdrop {
             anchors.bottomMargin: -radius
             radius: Theme.radiusLarge
             color: Theme.surface
+            ScreenReader.covers: false
         }
         ColumnLayout {
             id: column

@@ -43,10 +43,11 @@ QList<QQuickItem*> InDrawingOrder(const QQuickItem* item)
 /// The nodes of the canvas, as a screen reader is to hear them.
 class Listing {
 public:
+    /// With a `cover`, lists as if it covered nothing, and notes where what it brings begins.
     explicit Listing(QQuickItem* canvas, const QQuickItem* cover = nullptr) : m_cover(cover) { Visit(canvas); }
 
     QList<QQuickItem*> nodes;
-    /// Where the nodes that `cover` brings begin; -1 while it is not reached.
+    /// Where the nodes that `cover` brings begin; -1 while it is not shown.
     qsizetype coverStart = -1;
 
 private:
@@ -56,7 +57,7 @@ private:
         for (QQuickItem* child : InDrawingOrder(item)) {
             if (!IsShown(child))
                 continue;
-            if (ScreenReader::IsCover(child))
+            if (child != m_cover && ScreenReader::IsCover(child))
                 DropCovered(child);
             if (child == m_cover)
                 coverStart = nodes.size();
@@ -100,9 +101,13 @@ QQuickItem* ListedAround(const QList<QQuickItem*>& nodes, QQuickItem* item)
     return nullptr;
 }
 
+bool isOn = false;
+QPointer<QQuickItem> focused;
+
 /// Moves a screen reader to the node, and the keys too where it takes them.
 void Focus(QQuickItem* node)
 {
+    focused = node;
     if (node->activeFocusOnTab())
         node->forceActiveFocus(Qt::OtherFocusReason);
     QAccessibleEvent event(node, QAccessible::Focus);
@@ -118,7 +123,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
+        if (isOn && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)) {
             auto* canvas = qobject_cast<QQuickItem*>(parent());
             const QPointF point = static_cast<QPointerEvent*>(event)->points().value(0).scenePosition();
             const QList<QQuickItem*> nodes = Listing(canvas).nodes;
@@ -138,8 +143,13 @@ public:
     explicit CanvasAccessible(QQuickItem* canvas) : m_canvas(canvas)
     {
         // An interface is made only once a screen reader asks, so that presses cost nothing without one.
-        if (QQuickWindow* window = canvas->window())
-            window->installEventFilter(new PressWatch(canvas));
+        auto* watch = new PressWatch(canvas);
+        const auto watchWindow = [canvas, watch] {
+            if (QQuickWindow* window = canvas->window())
+                window->installEventFilter(watch);
+        };
+        watchWindow();
+        QObject::connect(canvas, &QQuickItem::windowChanged, watch, watchWindow);
     }
 
     bool isValid() const override { return m_canvas; }
@@ -177,6 +187,11 @@ public:
         return {m_canvas->window()->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize()};
     }
     QAccessible::Role role() const override { return QAccessible::Pane; }
+    QAccessibleInterface* focusChild() const override
+    {
+        QQuickItem* item = ScreenReader::Focused();
+        return item && Nodes().contains(item) ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    }
     QAccessible::State state() const override
     {
         QAccessible::State state;
@@ -190,6 +205,12 @@ private:
     QPointer<QQuickItem> m_canvas;
 };
 
+/// Qt says so when a screen reader comes and goes, and so do tests.
+class Listener : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override { isOn = active; }
+};
+
 QAccessibleInterface* CanvasFactory(const QString&, QObject* object)
 {
     auto* canvas = qobject_cast<Stage*>(object);
@@ -201,20 +222,39 @@ QAccessibleInterface* CanvasFactory(const QString&, QObject* object)
 void InstallCanvasAccessible()
 {
     QAccessible::installFactory(CanvasFactory);
+    static Listener listener;
+    QAccessible::installActivationObserver(&listener);
 }
 
-ScreenReader::ScreenReader(QObject* owner) : QObject(owner), m_item(qobject_cast<QQuickItem*>(owner)) {}
+ScreenReader::ScreenReader(QObject* owner) : QObject(owner), m_item(qobject_cast<QQuickItem*>(owner))
+{
+    if (m_item)
+        connect(m_item, &QQuickItem::visibleChanged, this, &ScreenReader::OnShownChange);
+}
+
+ScreenReader::~ScreenReader()
+{
+    GiveFocusBack();
+}
 
 void ScreenReader::SetCovers(bool covers)
 {
     if (m_covers == covers || !m_item)
         return;
     m_covers = covers;
-    if (covers)
-        connect(m_item, &QQuickItem::visibleChanged, this, &ScreenReader::OnShownChange);
-    else
-        disconnect(m_item, &QQuickItem::visibleChanged, this, &ScreenReader::OnShownChange);
+    if (covers && m_item->isVisible())
+        OnShownChange(); // A cover made to show, as a dialog is.
     emit coversChanged();
+}
+
+bool ScreenReader::IsOn()
+{
+    return isOn;
+}
+
+QQuickItem* ScreenReader::Focused()
+{
+    return focused;
 }
 
 bool ScreenReader::IsCover(QQuickItem* item)
@@ -225,7 +265,7 @@ bool ScreenReader::IsCover(QQuickItem* item)
 
 void ScreenReader::OnShownChange()
 {
-    if (!QAccessible::isActive())
+    if (!isOn || !m_covers)
         return;
     if (QQuickItem* canvas = FindAbove<Stage>(m_item)) {
         QAccessibleEvent event(canvas, QAccessible::ObjectReorder);
@@ -238,28 +278,37 @@ void ScreenReader::OnShownChange()
 void ScreenReader::MoveFocusIn()
 {
     QQuickItem* canvas = FindAbove<Stage>(m_item);
-    if (!canvas || !m_item->parentItem() || !m_item->isVisible())
+    if (!m_covers || !canvas || !m_item->parentItem() || !m_item->isVisible())
         return;
+    // Listed as if this cover were not there yet, so as to find what opened it.
     const Listing listing(canvas, m_item);
-    const auto brought = listing.nodes.mid(std::max<qsizetype>(listing.coverStart, 0));
+    if (listing.coverStart < 0)
+        return;
+    const auto brought = listing.nodes.mid(listing.coverStart);
     QQuickItem* keys = m_item->window() ? m_item->window()->activeFocusItem() : nullptr;
     if (ListedAround(brought, keys))
         return;
+    const auto first = std::ranges::find_if(
+        brought, [this](QQuickItem* node) { return m_item == node || m_item->parentItem()->isAncestorOf(node); });
+    if (first == brought.end())
+        return;
+    m_canvas = canvas;
     m_opener = ListedAround(listing.nodes, keys);
     if (!m_opener)
         m_opener = PressWatch::Latest();
-    const auto first = std::ranges::find_if(
-        brought, [this](QQuickItem* node) { return m_item == node || m_item->parentItem()->isAncestorOf(node); });
-    if (first != brought.end())
-        Focus(*first);
+    Focus(*first);
 }
 
 void ScreenReader::GiveFocusBack()
 {
-    QQuickItem* canvas = FindAbove<Stage>(m_item);
-    QQuickItem* opener = std::exchange(m_opener, nullptr);
-    if (canvas && opener && !m_item->isVisible() && Listing(canvas).nodes.contains(opener))
-        Focus(opener);
+    if (!m_opener)
+        return;
+    // Later again, for what the closing brings back to show.
+    QTimer::singleShot(0, m_canvas,
+                       [canvas = std::exchange(m_canvas, nullptr), opener = std::exchange(m_opener, nullptr)] {
+                           if (canvas && opener && Listing(canvas).nodes.contains(opener))
+                               Focus(opener);
+                       });
 }
 
 } // namespace Zintu

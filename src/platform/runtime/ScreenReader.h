@@ -18,6 +18,7 @@ class ScreenReader : public QObject {
 
 public:
     explicit ScreenReader(QObject* owner);
+    ~ScreenReader() override;
 
     static ScreenReader* qmlAttachedProperties(QObject* owner) { return new ScreenReader(owner); }
 
@@ -26,6 +27,10 @@ public:
 
     /// Whether `item` covers what lies beneath it, while it shows.
     static bool IsCover(QQuickItem* item);
+    /// Whether a screen reader is listening.
+    static bool IsOn();
+    /// What the screen reader was last moved to, as a cover opened or closed, while it is still there.
+    static QQuickItem* Focused();
 
 signals:
     void coversChanged();
@@ -37,6 +42,7 @@ private:
 
     QQuickItem* m_item;
     bool m_covers = false;
+    QPointer<QQuickItem> m_canvas;
     QPointer<QQuickItem> m_opener;
 };
 

@@ -1,0 +1,203 @@
+#include "platform/runtime/ScreenReader.h"
+
+#include "config/Config.h"
+#include "platform/services/Services.h"
+#include "support/ChatTest.h"
+
+#include <QAccessible>
+
+namespace Zintu::Test {
+
+using namespace testing;
+
+namespace {
+
+void Collect(QAccessibleInterface* node, QStringList& names)
+{
+    if (const QString name = node->text(QAccessible::Name); !name.isEmpty())
+        names.append(name);
+    for (int index = 0; index < node->childCount(); ++index) {
+        if (QAccessibleInterface* child = node->child(index))
+            Collect(child, names);
+    }
+}
+
+/// The text of the first field of that name.
+QString ValueOf(QAccessibleInterface* node, const QString& name)
+{
+    if (node->role() == QAccessible::EditableText && node->text(QAccessible::Name) == name)
+        return node->text(QAccessible::Value);
+    for (int index = 0; index < node->childCount(); ++index) {
+        if (QAccessibleInterface* child = node->child(index); child && !ValueOf(child, name).isNull())
+            return ValueOf(child, name);
+    }
+    return {};
+}
+
+} // namespace
+
+/// A test with a screen reader listening. Qt Quick makes some accessible names only while one is.
+template <typename Base>
+class Heard : public Base {
+protected:
+    void SetUp() override
+    {
+        QAccessible::setActive(true);
+        Base::SetUp();
+    }
+    void TearDown() override
+    {
+        Base::TearDown();
+        QAccessible::setActive(false);
+    }
+
+    QAccessibleInterface* Tree() { return QAccessible::queryAccessibleInterface(&this->phone->Window()); }
+    /// Every name in the window's accessibility tree, in order; the first is the window's title.
+    QStringList Reachable()
+    {
+        QStringList names;
+        Collect(Tree(), names);
+        return names;
+    }
+    /// The name of what the screen reader was last moved to.
+    QString Focused()
+    {
+        QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(ScreenReader::Focused());
+        return focused ? focused->text(QAccessible::Name) : QString();
+    }
+
+    void Walk(const QStringList& labels)
+    {
+        for (const QString& label : labels) {
+            this->phone->Tap(label);
+            this->phone->Wait(1);
+        }
+    }
+};
+
+/// A page, sheet or dialog over a screen, the way a reader opens and closes it.
+struct Covering {
+    const char* name;
+    QStringList open; // Labels to tap; "!alert" raises an alert instead.
+    QString inFront;
+    QStringList covered; // What the screen beneath shows, and the screen reader must not reach while this is open.
+    QStringList close;
+};
+
+void PrintTo(const Covering& covering, std::ostream* out)
+{
+    *out << covering.name;
+}
+
+class MenuCovering : public Heard<SampleTest>, public WithParamInterface<Covering> {
+protected:
+    void OpenHome()
+    {
+        Put("users/" + Config::UserID, {{"categories", "mystery"}});
+        phone->Open("MenuScene");
+        phone->Wait(5);
+    }
+
+    void Open(const QStringList& labels)
+    {
+        if (labels == QStringList{"!alert"})
+            Alert("Error", "No internet connection");
+        else
+            Walk(labels);
+        phone->Wait(1);
+    }
+};
+
+TEST_P(MenuCovering, HidesWhatLiesBeneathUntilItClosesAndThenListsItAsItWas)
+{
+    OpenHome();
+    phone->Tap("Search");
+    phone->Type("Rain");
+    phone->Press(Qt::Key_Return);
+    const QStringList home{"Rain Check", "Clear", "Home", "Explore", "Settings"};
+    ASSERT_THAT(Reachable(), IsSupersetOf(home));
+    EXPECT_FALSE(Reachable().join(' ').contains('%')) << "the scene loader has faded out";
+
+    Open(GetParam().open);
+    const QStringList open = Reachable();
+    EXPECT_THAT(open, Contains(GetParam().inFront));
+    for (const QString& label : GetParam().covered + home.mid(1))
+        EXPECT_THAT(open, Not(Contains(label))) << label.toStdString();
+
+    Walk(GetParam().close);
+    EXPECT_THAT(Reachable(), IsSupersetOf(home));
+    EXPECT_EQ(ValueOf(Tree(), "Search"), "Rain");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, MenuCovering,
+    Values(Covering{"CoverPage", {"Rain Check"}, "2. Chance of Showers", {}, {"Back"}},
+           Covering{"ProfileOverTheCoverPage",
+                    {"Rain Check", "Odile Ferrant"},
+                    "+Follow",
+                    {"2. Chance of Showers", "Written by"},
+                    {"Back", "Back"}},
+           Covering{"ShareSheetOverTheCoverPage", {"Rain Check", "Share"}, "OK", {"Written by"}, {"OK", "Back"}},
+           Covering{"Alert", {"!alert"}, "No internet connection", {"Rain Check"}, {"OK"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class ReaderCovering : public Heard<ChatTest>, public WithParamInterface<Covering> {};
+
+TEST_P(ReaderCovering, HidesTheEpisodeUntilItCloses)
+{
+    AddLines(3);
+    Open();
+    Next();
+    const QStringList reading = Reachable();
+    ASSERT_THAT(reading, IsSupersetOf({"Line 0.", "Line 1."}));
+
+    if (GetParam().open == QStringList{"!hold"})
+        phone->Hold("Line 1.");
+    else
+        Walk(GetParam().open);
+    phone->Wait(1);
+    const QStringList open = Reachable();
+    EXPECT_THAT(open, Contains(GetParam().inFront));
+    EXPECT_THAT(open, Not(Contains("Line 0.")));
+
+    Walk(GetParam().close);
+    EXPECT_THAT(Reachable(), IsSupersetOf({"Line 0.", "Line 1."}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, ReaderCovering,
+                         Values(Covering{"BlockActions", {"!hold"}, "Comment", {}, {"Close"}},
+                                Covering{"Settings", {"Menu", "Settings"}, "Dark mode", {}, {"Close settings"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ScreenReaderFocus : public Heard<SampleTest> {};
+
+TEST_F(ScreenReaderFocus, FollowsADialogInAndBackToWhatOpenedIt)
+{
+    Put("users/" + Config::UserID, {{"categories", "mystery"}});
+    phone->Open("MenuScene");
+    phone->Wait(5);
+    ASSERT_THAT(Reachable(), Contains("Rain Check")); // A screen reader reads the screen before it acts.
+    phone->Tap("Rain Check");
+    phone->Wait(1);
+    EXPECT_EQ(Focused(), "Rain Check") << "the cover page's title";
+
+    phone->Tap("Share");
+    phone->Wait(1);
+    EXPECT_EQ(Focused(), "Zintu") << "the share sheet's title";
+    phone->Tap("OK");
+    phone->Wait(1);
+    EXPECT_EQ(Focused(), "Share");
+}
+
+TEST_F(ScreenReaderFocus, UnderTheAgeGateHearsOnlyItsDialog)
+{
+    Put("users/" + Config::UserID, {{"categories", "mystery"}});
+    phone->Open("MenuScene");
+    phone->Wait(5);
+    Walk({"The Tenant Below", "Start"});
+    phone->Wait(3);
+
+    EXPECT_THAT(Reachable(), ElementsAre("Zintu", "Login required", _, "Login", "Back"));
+}
+
+} // namespace Zintu::Test
