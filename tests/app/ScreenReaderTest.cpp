@@ -151,21 +151,26 @@ TEST_P(ReaderCovering, HidesTheEpisodeUntilItCloses)
     const QStringList reading = Reachable();
     ASSERT_THAT(reading, IsSupersetOf({"Line 0.", "Line 1."}));
 
-    if (GetParam().open == QStringList{"!hold"})
+    if (GetParam().open.value(0) == "!hold")
         phone->Hold("Line 1.");
-    else
-        Walk(GetParam().open);
+    if (GetParam().open.value(0) == "!end")
+        Next(3);
+    Walk(GetParam().open.mid(GetParam().open.value(0).startsWith('!') ? 1 : 0));
     phone->Wait(1);
     const QStringList open = Reachable();
     EXPECT_THAT(open, Contains(GetParam().inFront));
     EXPECT_THAT(open, Not(Contains("Line 0.")));
 
+    if (GetParam().close.isEmpty())
+        return; // It leaves the episode.
     Walk(GetParam().close);
     EXPECT_THAT(Reachable(), IsSupersetOf({"Line 0.", "Line 1."}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, ReaderCovering,
                          Values(Covering{"BlockActions", {"!hold"}, "Comment", {}, {"Close"}},
+                                Covering{"Comments", {"!hold", "Comment"}, "Write a comment", {}, {"Back"}},
+                                Covering{"EndPanel", {"!end"}, "Episode complete", {}, {}},
                                 Covering{"Settings", {"Menu", "Settings"}, "Dark mode", {}, {"Close settings"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -198,6 +203,42 @@ TEST_F(ScreenReaderFocus, UnderTheAgeGateHearsOnlyItsDialog)
     phone->Wait(3);
 
     EXPECT_THAT(Reachable(), ElementsAre("Zintu", "Login required", _, "Login", "Back"));
+}
+
+TEST_F(ScreenReaderFocus, AFadedCoverLeavesTheTreeAndComesBackWhenItShowsAgain)
+{
+    const auto isLoading = [this] { return Reachable().join(' ').contains('%'); };
+    Put("users/" + Config::UserID, {{"categories", "mystery"}});
+    phone->Open("MenuScene");
+    phone->Wait(5);
+    ASSERT_FALSE(isLoading());
+
+    faults.Hold(Op::Get, "stories/rain-check/seasons/*/episodes/*");
+    Walk({"Rain Check", "Start"});
+    EXPECT_TRUE(isLoading());
+    EXPECT_THAT(Reachable(), Not(Contains("Start")));
+    faults.Release();
+    phone->Wait(2);
+    EXPECT_FALSE(isLoading());
+}
+
+class OlderCovering : public Heard<SampleTest> {};
+
+TEST_F(OlderCovering, TheChapterListAndTheAccountScreenHideTheBooks)
+{
+    phone->Open("OlderScene");
+    phone->Wait(3);
+    EXPECT_THAT(Reachable(), Contains("Sign up with e-mail"));
+    EXPECT_THAT(Reachable(), Not(Contains("Start reading")));
+
+    SignUp();
+    phone->Open("OlderScene");
+    phone->Wait(3);
+    ASSERT_THAT(Reachable(), IsSupersetOf({"Start reading", "Chapters"}));
+    Walk({"Chapters"});
+    EXPECT_THAT(Reachable(), Not(Contains("Start reading")));
+    Walk({"Back"});
+    EXPECT_THAT(Reachable(), IsSupersetOf({"Start reading", "Chapters"}));
 }
 
 } // namespace Zintu::Test
