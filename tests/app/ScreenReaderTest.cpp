@@ -1,6 +1,8 @@
 #include "platform/runtime/ScreenReader.h"
 
 #include "config/Config.h"
+#include "discovery/home/HomeExploreMenu.h"
+#include "platform/runtime/Items.h"
 #include "platform/services/Services.h"
 #include "support/ChatTest.h"
 
@@ -28,8 +30,9 @@ QString ValueOf(QAccessibleInterface* node, const QString& name)
     if (node->role() == QAccessible::EditableText && node->text(QAccessible::Name) == name)
         return node->text(QAccessible::Value);
     for (int index = 0; index < node->childCount(); ++index) {
-        if (QAccessibleInterface* child = node->child(index); child && !ValueOf(child, name).isNull())
-            return ValueOf(child, name);
+        QAccessibleInterface* child = node->child(index);
+        if (const QString value = child ? ValueOf(child, name) : QString(); !value.isNull())
+            return value;
     }
     return {};
 }
@@ -38,7 +41,7 @@ QString ValueOf(QAccessibleInterface* node, const QString& name)
 
 /// A test with a screen reader listening. Qt Quick makes some accessible names only while one is.
 template <typename Base>
-class Heard : public Base {
+class WithScreenReader : public Base {
 protected:
     void SetUp() override
     {
@@ -89,7 +92,7 @@ void PrintTo(const Covering& covering, std::ostream* out)
     *out << covering.name;
 }
 
-class MenuCovering : public Heard<SampleTest>, public WithParamInterface<Covering> {
+class MenuCovering : public WithScreenReader<SampleTest>, public WithParamInterface<Covering> {
 protected:
     void OpenHome()
     {
@@ -141,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
            Covering{"Alert", {"!alert"}, "No internet connection", {"Rain Check"}, {"OK"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class ReaderCovering : public Heard<ChatTest>, public WithParamInterface<Covering> {};
+class ReaderCovering : public WithScreenReader<ChatTest>, public WithParamInterface<Covering> {};
 
 TEST_P(ReaderCovering, HidesTheEpisodeUntilItCloses)
 {
@@ -174,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Panels, ReaderCovering,
                                 Covering{"Settings", {"Menu", "Settings"}, "Dark mode", {}, {"Close settings"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class ScreenReaderFocus : public Heard<SampleTest> {};
+class ScreenReaderFocus : public WithScreenReader<SampleTest> {};
 
 TEST_F(ScreenReaderFocus, FollowsADialogInAndBackToWhatOpenedIt)
 {
@@ -192,6 +195,12 @@ TEST_F(ScreenReaderFocus, FollowsADialogInAndBackToWhatOpenedIt)
     phone->Tap("OK");
     phone->Wait(1);
     EXPECT_EQ(Focused(), "Share");
+    EXPECT_TRUE(ScreenReader::Focused()->hasActiveFocus()) << "a control takes the keys along";
+
+    phone->Tap("Back");
+    phone->Wait(1);
+    EXPECT_EQ(Focused(), "Rain Check") << "the story's card";
+    EXPECT_TRUE(FindAbove<HomeExploreMenu>(ScreenReader::Focused()));
 }
 
 TEST_F(ScreenReaderFocus, UnderTheAgeGateHearsOnlyItsDialog)
@@ -222,7 +231,7 @@ TEST_F(ScreenReaderFocus, AFadedCoverLeavesTheTreeAndComesBackWhenItShowsAgain)
     EXPECT_FALSE(isLoading());
 }
 
-class OlderCovering : public Heard<SampleTest> {};
+class OlderCovering : public WithScreenReader<SampleTest> {};
 
 TEST_F(OlderCovering, TheChapterListAndTheAccountScreenHideTheBooks)
 {
