@@ -74,13 +74,11 @@ private:
     {
         constexpr qreal rounding = 0.5;
         const QRectF covered = SceneRect(cover).adjusted(-rounding, -rounding, rounding, rounding);
-        qsizetype kept = nodes.size();
-        for (auto entered = m_path.rbegin(); entered != m_path.rend(); ++entered) {
-            if (!covered.contains(SceneRect(entered->item)))
-                break;
-            kept = entered->listedBefore;
-        }
-        nodes.resize(kept);
+        const auto outside = std::find_if(m_path.rbegin(), m_path.rend(), [&covered](const Entered& entered) {
+            return !covered.contains(SceneRect(entered.item));
+        });
+        if (outside != m_path.rbegin())
+            nodes.resize(std::prev(outside)->listedBefore);
     }
 
     struct Entered {
@@ -168,14 +166,15 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override
     {
         const QList<QQuickItem*> nodes = Nodes();
-        for (auto node = nodes.crbegin(); node != nodes.crend(); ++node) {
-            QAccessibleInterface* found = QAccessible::queryAccessibleInterface(*node);
-            if (found && found->rect().contains(x, y)) {
-                QAccessibleInterface* deeper = found->childAt(x, y);
-                return deeper ? deeper : found;
-            }
-        }
-        return nullptr;
+        const auto hit = std::find_if(nodes.crbegin(), nodes.crend(), [x, y](QQuickItem* node) {
+            const QAccessibleInterface* found = QAccessible::queryAccessibleInterface(node);
+            return found && found->rect().contains(x, y);
+        });
+        if (hit == nodes.crend())
+            return nullptr;
+        QAccessibleInterface* found = QAccessible::queryAccessibleInterface(*hit);
+        QAccessibleInterface* deeper = found->childAt(x, y);
+        return deeper ? deeper : found;
     }
     QString text(QAccessible::Text) const override { return {}; }
     void setText(QAccessible::Text, const QString&) override {}

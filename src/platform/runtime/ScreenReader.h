@@ -13,7 +13,7 @@ class ScreenReader : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("An attached property: ScreenReader.covers.")
-    QML_ATTACHED(ScreenReader)
+    QML_ATTACHED(Zintu::ScreenReader)
     Q_PROPERTY(bool covers READ Covers WRITE SetCovers NOTIFY coversChanged)
 
 public:
