@@ -1,6 +1,7 @@
 #include "discovery/DiscoveryTest.h"
 
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 namespace Zintu::Test {
 
@@ -84,6 +85,28 @@ TEST_F(HomeTest, GenresAddUpAndASearchReplacesThem)
     phone->Tap("Home");
     EXPECT_EQ(ShownInLibrary(), "abc");
     EXPECT_EQ(phone->Labelled("Search")->property("text"), "");
+}
+
+TEST_F(HomeTest, AScrollThatStopsByTheTopLeavesTheGenreBarShutOrOpen)
+{
+    const HomeScreenLayout* layout = OpenHome()->homeScreenLayout;
+    const qreal open = layout->maxHeight - layout->minHeight;
+    const auto rest = [&] {
+        phone->Wait(2);
+        const qreal bar = layout->targetPanel->height();
+        EXPECT_EQ(layout->categoryMenu->isInteractable, bar > 0);
+        return std::pair(-layout->contentPanel->y(), bar);
+    };
+
+    phone->Drag({1060, 1500}, {1060, 1440});
+    EXPECT_EQ(rest(), std::pair(0.0, 0.0));
+    phone->Drag({1060, 1500}, {1060, 1340});
+    EXPECT_EQ(rest(), std::pair(open, open));
+
+    // Half a notch, as a touchpad gives, ends no movement of the page.
+    QWheelEvent wheel({400, 600}, {}, {}, {0, 60}, {}, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&phone->Window(), &wheel);
+    EXPECT_EQ(rest(), std::pair(0.0, 0.0));
 }
 
 TEST_F(HomeTest, SectionsThatAreSwitchedOffMakeRoom)

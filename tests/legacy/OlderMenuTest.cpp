@@ -85,6 +85,22 @@ TEST_F(OlderMenuTest, TheFeaturedStoryGoesOnWhereARememberedUserStopped)
     EXPECT_EQ(ReaderPosition(), "tale/s1/e1 7 0.5");
 }
 
+TEST_F(OlderMenuTest, TheFeaturedStoryReadThroughStillSaysContinueAndOpensAtItsFirstEpisode)
+{
+    const QString reader = SignUp().uid;
+    PutStory("tale", {}, {2, 1});
+    Put("explore_screen/Featured", {{"story", "tale"}});
+    for (const QString episode : {"s1/episodes/e1", "s1/episodes/e2", "s2/episodes/e1"})
+        Put("users/" + reader + "/stories/tale/seasons/" + episode, {{"progress", 1}, {"index", 9}});
+    Restart();
+    Open("Explore");
+    EXPECT_EQ(phone->Find<Legacy::ExploreMenu>()->progressImage, 1);
+
+    phone->Tap("Continue");
+    EXPECT_EQ(Alerts(), QStringList());
+    EXPECT_EQ(ReaderPosition(), "tale/s1/e1 0 1");
+}
+
 TEST_F(OlderMenuTest, ExploreRecoversFromAFailedLoadAndOpensNoReaderWithoutAnEpisode)
 {
     PutStory("tale", {}, {});

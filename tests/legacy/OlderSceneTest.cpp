@@ -219,6 +219,40 @@ TEST_F(OlderScene, SteppingBackPassesEmptyPagesAndPlaysTheLineThatIsNewestAgain)
     EXPECT_EQ(Page(), "alpha");
 }
 
+TEST_F(OlderScene, APageTallerThanTheScreenScrollsBackToItsFirstLinesWhileTapsStillStep)
+{
+    QByteArray page;
+    for (int line = 0; line < 30; ++line)
+        page += "A line of narration that takes up two rows or so\n";
+    PutFile(firstText, "T\nE\n\n" + page);
+    StartReading();
+    Forward(22);
+    const Legacy::ReadingPanel* reader = phone->Find<Legacy::ReadingPanel>();
+    const QList<Legacy::Block*> lines = reader->screenViewsList[0]->blocks;
+    const auto top = [&](int line) { return lines[line]->mapToItem(&Stage::Current(), {0, 0}).y(); };
+    const qreal screen = Stage::Current().height();
+    ASSERT_EQ(reader->blockIndex, 23);
+    EXPECT_LT(top(0), 0);
+
+    // A finger that drags the page down, and lets go.
+    const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
+    for (int drag = 0; drag < 3; ++drag) {
+        QTest::touchEvent(&phone->Window(), finger.get()).press(0, {200, 200});
+        for (int y = 250; y <= 800; y += 50)
+            QTest::touchEvent(&phone->Window(), finger.get()).move(0, {200, y});
+        QTest::touchEvent(&phone->Window(), finger.get()).release(0, {200, 800});
+        phone->Wait(1);
+    }
+    EXPECT_EQ(reader->blockIndex, 23) << "A drag is no tap.";
+    EXPECT_GT(top(0), 0);
+    EXPECT_GT(top(23), screen);
+
+    Forward();
+    EXPECT_EQ(reader->blockIndex, 24);
+    EXPECT_LT(top(24) + lines[24]->height(), screen);
+    EXPECT_GT(top(24), 0);
+}
+
 TEST_F(OlderScene, AChapterWithoutPagesEndsAtOnce)
 {
     PutFile(firstText, "Only a header");

@@ -30,6 +30,7 @@ HomeExploreMenuBase {
         contentPanel: page.contentItem
         targetPanel: genrePanel
         categoryMenu: genreBar
+        onSettle: offset => { toRest.to = offset; toRest.restart() }
     }
     LatestStoriesScrollView {
         fullScreenRectTransform: page
@@ -42,9 +43,11 @@ HomeExploreMenuBase {
         anchors { fill: parent; topMargin: header.height }
         contentHeight: libraryView.y + libraryView.height
         onNormalizedPositionChanged: layout.OnScroll(normalizedPosition)
-        onDragStarted: toLibrary.stop()
+        onMovementEnded: layout.OnScrollRested()
+        onDragStarted: { toLibrary.stop(); toRest.stop() }
 
         Ease on contentY { id: toLibrary; running: false; to: page.contentHeight - page.height; duration: Theme.slow }
+        Ease { id: toRest; target: page; property: "contentY" }
 
         Column {
             id: upperPanel

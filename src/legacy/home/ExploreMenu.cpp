@@ -64,10 +64,8 @@ void ExploreMenu::ShowCounts(const DocumentMap& story)
 
 void ExploreMenu::ShowProgress(const StoryProgress& progress)
 {
+    // A story read through opens at its first episode, as its card does, though the button still says "Continue".
     m_progress = progress;
-    // This screen only continues a story. Its card is where it is read again.
-    if (progress.isReadThrough)
-        m_progress.resumePoint = {};
     progressImage = progress.fill;
     showsProgress = progress.fill > 0;
     continueText = progress.fill > 0 ? "Continue" : "Start";

@@ -20,6 +20,8 @@ void InputManager::OnCreate()
 
 void InputManager::mousePressEvent(QMouseEvent* event)
 {
+    if (IsFromTouch(event))
+        return event->ignore();
     firstPressPos = m_point = event->position();
     StartRoutine(StepWhileHeld());
 }

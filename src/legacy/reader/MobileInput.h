@@ -13,7 +13,10 @@ protected:
     void OnCreate() override;
     void touchEvent(QTouchEvent* event) override;
     // Where a desktop stands in for a phone, the mouse is the finger.
-    void mousePressEvent(QMouseEvent* event) override { Follow(event->point(0)); }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        IsFromTouch(event) ? event->ignore() : Follow(event->point(0));
+    }
     void mouseMoveEvent(QMouseEvent* event) override { Follow(event->point(0)); }
     void mouseReleaseEvent(QMouseEvent* event) override { Follow(event->point(0)); }
 

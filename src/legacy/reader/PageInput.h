@@ -19,6 +19,13 @@ protected:
         point.y() < height() / 2 ? readingPanel->MovePrevious() : readingPanel->MoveNext(true);
     }
 
+    /// A mouse event that Qt made out of a touch, as it does for the scrolling page around the inputs. The touch
+    /// itself reaches `MobileInput`, so this would be a second step.
+    static bool IsFromTouch(const QMouseEvent* event)
+    {
+        return event->device()->type() == QInputDevice::DeviceType::TouchScreen;
+    }
+
     void TapAt(QPointF point)
     {
         readingPanel->Tap();

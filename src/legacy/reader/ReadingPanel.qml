@@ -9,22 +9,48 @@ ReadingPanelBase {
     visible: false
     clip: true
     screenImageViewer: scene
-    screenView: ScreenView {}
+    screenView: ScreenView {
+        screenHeight: pageScroll.height
+        screenTop: pageScroll.contentY
+    }
     pages: pageLayer
 
     MediaView {
         id: scene
         anchors.fill: parent
     }
-    Item {
-        id: pageLayer
+    // A page taller than the screen scrolls. The page holds the taps, and takes a drag that it can follow.
+    Scroller {
+        id: pageScroll
         anchors.fill: parent
+        contentHeight: pageLayer.height
+        interactive: contentHeight > height
+        // Whatever the reader looked back at, each step brings the newest line into view again.
+        onContentHeightChanged: contentY = Math.max(0, contentHeight - height)
+
+        // Only the page that is shown takes room.
+        Column {
+            id: pageLayer
+            width: pageScroll.width
+        }
+        InputManager {
+            parent: pageScroll
+            anchors.fill: parent
+            readingPanel: root
+        }
+        // Above the mouse's, which would otherwise be handed every touch as a click.
+        MobileInput {
+            parent: pageScroll
+            anchors.fill: parent
+            readingPanel: root
+        }
     }
     FadeAlpha {
         anchors { bottom: parent.bottom; bottomMargin: Theme.sectionGap; horizontalCenter: parent.horizontalCenter }
         width: hint.width
         height: hint.height
-        visible: root.tapToContinue
+        // Not over the lines of a page that is scrolled back.
+        visible: root.tapToContinue && pageScroll.atYEnd
 
         Rectangle {
             anchors.fill: parent
@@ -39,15 +65,6 @@ ReadingPanelBase {
             text: "Tap to continue"
             color: Theme.text
         }
-    }
-    InputManager {
-        anchors.fill: parent
-        readingPanel: root
-    }
-    // Above the mouse's, which would otherwise be handed every touch as a click.
-    MobileInput {
-        anchors.fill: parent
-        readingPanel: root
     }
     Rectangle {
         y: root.topBar ? 0 : -height
