@@ -19,16 +19,26 @@ void Refuse()
     SceneLoadingMenu::Current()->LoadScene(Config::Menu_Scene);
 }
 
-void Ask(const QString& title, const QString& message, const QString& okText, const Notice& onAccepted,
-         const Notice& onDeclined)
+/// The cover may be gone by the time a later question is asked.
+void PutOver(const QPointer<EpisodeLoadingScreen>& cover, QQuickItem* dialog)
 {
-    AppManager::Instance()->NewAlertPopup()->Show(title, message, okText, "Back",
-                                                  [=](int button) { button == 1 ? onAccepted() : onDeclined(); });
+    if (cover)
+        cover->LieBehind(dialog);
 }
 
-void AskForDateOfBirth(int minimumAge, const Notice& onPassed)
+void Ask(const QPointer<EpisodeLoadingScreen>& cover, const QString& title, const QString& message,
+         const QString& okText, const Notice& onAccepted, const Notice& onDeclined)
 {
-    AppManager::Instance()->NewDatePicker()->Show(DatePicker::Today(), [=](QDate date) {
+    AlertPopup* popup = AppManager::Instance()->NewAlertPopup();
+    PutOver(cover, popup);
+    popup->Show(title, message, okText, "Back", [=](int button) { button == 1 ? onAccepted() : onDeclined(); });
+}
+
+void AskForDateOfBirth(const QPointer<EpisodeLoadingScreen>& cover, int minimumAge, const Notice& onPassed)
+{
+    DatePicker* picker = AppManager::Instance()->NewDatePicker();
+    PutOver(cover, picker);
+    picker->Show(DatePicker::Today(), [=](QDate date) {
         const QString dob = DatePicker::ToDobText(date);
         AppState::age = Config::GetAgeFromDob(dob);
         AppState::age < minimumAge ? Refuse() : onPassed();
@@ -38,7 +48,8 @@ void AskForDateOfBirth(int minimumAge, const Notice& onPassed)
 
 } // namespace
 
-void RunAgeGate(const DocumentMap& storyData, const Notice& onPassed, const Notice& onDeclined)
+void RunAgeGate(const DocumentMap& storyData, const QPointer<EpisodeLoadingScreen>& cover, const Notice& onPassed,
+                const Notice& onDeclined)
 {
     const int minimumAge = Fields::Int(storyData, Config::MinAge).value_or(0);
     if (Config::userType != Config::UserType::USER || AppState::age >= minimumAge)
@@ -46,10 +57,10 @@ void RunAgeGate(const DocumentMap& storyData, const Notice& onPassed, const Noti
 
     if (!AppState::IsSignedIn()) {
         const auto logIn = [] { SceneLoadingMenu::Current()->LoadScene(Config::Login_Scene); };
-        Ask("Login required", "Login and date of birth required to read this story", "Login", logIn, onDeclined);
+        Ask(cover, "Login required", "Login and date of birth required to read this story", "Login", logIn, onDeclined);
     } else if (AppState::age == 0) {
-        const auto addDate = [=] { AskForDateOfBirth(minimumAge, onPassed); };
-        Ask("Age required", "Add date of birth to read this story", "Add", addDate, onDeclined);
+        const auto addDate = [=] { AskForDateOfBirth(cover, minimumAge, onPassed); };
+        Ask(cover, "Age required", "Add date of birth to read this story", "Add", addDate, onDeclined);
     } else {
         Refuse();
     }

@@ -10,6 +10,7 @@ class EpisodeLoadingScreen : public Zintu::LoadinScrenWithProgress {
     QML_NAMED_ELEMENT(EpisodeLoadingScreenBase)
     SHOWN(bool, offersBack)
     SHOWN(QString, failureText) // Empty while there is hope.
+    SHOWN(bool, isBehindDialog)
 
 public:
     static inline const QString NoConnection = QStringLiteral("Check internet connection");
@@ -19,9 +20,16 @@ public:
 
     /// Says why the episode cannot be opened. Only the first failure is told.
     void Fail(const QString& message, const QString& title = "Error");
+    /// Keeps its own way back out of sight while `dialog` is open over it, which would leave it seen but out of reach.
+    void LieBehind(QQuickItem* dialog);
 
 signals:
     void back();
+
+private:
+    void FollowDialogs();
+
+    QList<QPointer<QQuickItem>> m_dialogs;
 };
 
 } // namespace Zintu

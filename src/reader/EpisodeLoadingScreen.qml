@@ -25,7 +25,7 @@ EpisodeLoadingScreenBase {
     Button {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.verticalCenter; topMargin: 4 * Theme.sectionGap }
         width: Theme.compactWidth
-        visible: root.offersBack
+        visible: root.offersBack && !root.isBehindDialog
         kind: Button.Secondary
         text: "Back"
         onClicked: root.back()

@@ -278,12 +278,16 @@ TEST_F(AccountScreen, ThePopupSignsUpWithoutLeavingTheReader)
     phone->Show("AppScene { SignUpPopup { storyID: 'fox' } }");
     auto* popup = phone->Find<AccountMenu>();
     const QSignalSpy signedIn(popup, &AccountMenu::signedIn);
+    const auto bringUp = [&] {
+        popup->setVisible(true);
+        phone->Wait(0.5); // It takes no taps while it comes up.
+    };
 
-    popup->setVisible(true);
+    bringUp();
     TapAndWait("Skip");
     EXPECT_FALSE(popup->isVisible());
 
-    popup->setVisible(true);
+    bringUp();
     Register();
     Fill("Full name", {"Ada"});
     ASSERT_EQ(phone->SceneName(), "");

@@ -44,6 +44,8 @@ protected:
             phone->TapAt({540, 2000});
     }
     void Backward() { phone->TapAt({540, 600}); }
+    /// The end panel takes no taps while it comes in.
+    void LetTheEndPanelSettle() { phone->Wait(0.6); }
 
     /// The lines on screen.
     QString Page()
@@ -83,11 +85,13 @@ TEST_F(OlderScene, ANewUserRegistersReadsOnAndResumesOffline)
     phone->Tap("Start reading");
     EXPECT_EQ(Page(), "alpha beta");
     Forward(4);
+    LetTheEndPanelSettle();
     phone->Tap("Like");
     EXPECT_TRUE(phone->Shows("Thank you!"));
     phone->Tap("Back");
     EXPECT_EQ(Page(), "delta epsilon");
     Forward();
+    LetTheEndPanelSettle();
     phone->Tap("Next chapter");
     phone->Wait(1.1);
     Forward();
@@ -253,6 +257,17 @@ TEST_F(OlderScene, APageTallerThanTheScreenScrollsBackToItsFirstLinesWhileTapsSt
     EXPECT_GT(top(24), 0);
 }
 
+TEST_F(OlderScene, TheTapAfterTheLastLinePressesNothingOnTheEndPanel)
+{
+    StartReading();
+    Forward(4);
+    phone->Tap("Read again");
+    EXPECT_TRUE(phone->Shows("Did you love this story?"));
+    LetTheEndPanelSettle();
+    phone->Tap("Like");
+    EXPECT_TRUE(phone->Shows("Thank you!"));
+}
+
 TEST_F(OlderScene, AChapterWithoutPagesEndsAtOnce)
 {
     PutFile(firstText, "Only a header");
@@ -260,9 +275,11 @@ TEST_F(OlderScene, AChapterWithoutPagesEndsAtOnce)
     EXPECT_TRUE(phone->Shows("Did you love this story?"));
     EXPECT_EQ(Reported("chapter_status"), "complete");
     EXPECT_EQ(Recorded("appsflyer", "inapp_event").size(), 1);
+    LetTheEndPanelSettle();
     phone->Tap("Back");
     Backward();
     Forward();
+    LetTheEndPanelSettle();
     phone->Tap("Home");
     EXPECT_TRUE(phone->Shows("Start reading"));
 }

@@ -194,6 +194,24 @@ TEST_F(AgeGate, ADateOfBirthIsStoredAndDecides)
     EXPECT_EQ(Read("users/" + Config::UserID)["dob"], "15-1-2012");
 }
 
+TEST_F(AgeGate, TheCoverKeepsItsWayBackOutOfSightWhileTheGateAsks)
+{
+    SignIn();
+    faults.Hold(Op::Query, episode + "/scenes");
+    Open();
+    phone->Wait(3); // The cover offers its own way back after 2.5 s.
+    EXPECT_EQ(phone->Labels().count("Back"), 1);
+    phone->Tap("Add");
+    EXPECT_EQ(phone->Labels().count("Back"), 0);
+
+    DatePicker& picker = *phone->Find<DatePicker>();
+    picker.OnYearChange(int(picker.yearsList.value().indexOf(QString::number(DatePicker::Today().year() - 20))));
+    phone->Tap("OK");
+    phone->Tap("Back");
+    phone->Wait(0.25);
+    EXPECT_EQ(phone->SceneName(), "MenuScene");
+}
+
 TEST_F(AgeGate, StopsAKnownMinorButNoCreator)
 {
     SignIn();

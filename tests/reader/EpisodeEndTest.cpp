@@ -1,5 +1,6 @@
 #include "config/Config.h"
 #include "core/manager/AppManager.h"
+#include "reader/endscreen/EpisodeEndScreen.h"
 #include "support/ChatTest.h"
 
 namespace Zintu::Test {
@@ -20,7 +21,7 @@ protected:
     {
         Open();
         Next(3);
-        phone->Wait(0.25);
+        phone->Wait(0.5); // Until the panel takes taps.
     }
 
     void TapAndWait(const QString& label)
@@ -46,6 +47,29 @@ TEST_F(EpisodeEnd, SavesOnceAndLeadsToTheNextEpisodeWithTheLikeWrittenOnLeaving)
     EXPECT_EQ(Likes(), 1);
     EXPECT_DOUBLE_EQ(Read(Mine(story))["progress"].toDouble(), 1);
     EXPECT_THAT(Recorded("braze", "Story Start"), SizeIs(1));
+}
+
+TEST_F(EpisodeEnd, TapsThatLandWhileThePanelOrItsSignUpComeInPressNothing)
+{
+    AddSecondEpisode();
+    Put(episode, {{"name", "The First"}, {"index", 2}}); // So a guest is asked to sign up.
+    Open();
+    Next(3); // The last of them opened the panel.
+    phone->Tap("2. The Second");
+    phone->Tap("Like");
+    phone->Wait(0.35);
+    EXPECT_EQ(phone->SceneName(), "ReadingScene");
+    EXPECT_EQ(Reader().EpisodeID, "e");
+    phone->Tap("Like");
+    EXPECT_TRUE(phone->Find<EpisodeEndScreen>()->likeToggle.value());
+
+    phone->Wait(0.5);
+    ASSERT_TRUE(phone->Shows("Sign up with e-mail"));
+    phone->Tap("Sign up with e-mail");
+    EXPECT_FALSE(phone->Shows("Create account"));
+    phone->Wait(0.5);
+    phone->Tap("Sign up with e-mail");
+    EXPECT_TRUE(phone->Shows("Create account"));
 }
 
 TEST_F(EpisodeEnd, OnlyAChangeThatTheReaderMadeIsWritten)

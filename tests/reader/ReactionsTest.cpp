@@ -160,18 +160,24 @@ TEST_F(Reactions, WritesThatFailGoBackToWhatIsStored)
     Put(Mine("reactions/" + Config::UserID));
     Open(2);
     faults.Fail(Op::Writes, "stories/*");
-    for (const auto& [block, name] : {std::pair{0, "like"}, {0, "heart"}, {1, "nice"}}) {
+    QStringList told;
+    for (const auto& [block, name, undone] :
+         {std::tuple{0, "like", "changed"}, {0, "heart", "removed"}, {1, "nice", "saved"}}) {
         React(block, name);
         EXPECT_THAT(Pins(), ElementsAre("0 heart")) << name;
+        told.append(QString("Failed: Your reaction could not be %1. Please try again.").arg(undone));
+        EXPECT_EQ(Alerts(), told);
+        SystemDialogs().Dismiss();
     }
     EXPECT_THAT(List(Mine("reactions")), SizeIs(1));
 
-    // Two changes are under way when the first fails.
+    // Two changes are under way when the first fails: the reader is told once, when the reaction goes back.
     BlockViewer& view = Reader().parentContainer->View(0);
     view.UpdateReactionEvent("like", Config::UserID);
     view.UpdateReactionEvent("nice", Config::UserID);
     phone->Wait(0.25);
     EXPECT_THAT(Pins(), ElementsAre("0 heart"));
+    EXPECT_THAT(Alerts(), SizeIs(4));
 }
 
 TEST_F(Reactions, ASecondChoiceWhileTheFirstIsOnItsWayLeavesOneReaction)

@@ -10,4 +10,7 @@ AccountMenu {
     visible: false
 
     Ease on opacity { running: popup.visible; from: 0; to: 1 }
+
+    // It comes up by itself, while the reader may still be tapping.
+    SettleGuard {}
 }

@@ -84,4 +84,5 @@ ChapterEndPanelBase {
             onClicked: root.Restart()
         }
     }
+    SettleGuard {}
 }

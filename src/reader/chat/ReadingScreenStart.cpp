@@ -72,7 +72,7 @@ void ReadingScreen::OnEpisodeDetail(const MaybeDocument& episode)
         m_hasPassedGate = true;
         PositionWhenReady();
     };
-    RunAgeGate(storyData, Tie(goOn), Tie([this] { Back(); }));
+    RunAgeGate(storyData, episodeLoadingScreen, Tie(goOn), Tie([this] { Back(); }));
 }
 
 void ReadingScreen::DataLoaded()

@@ -88,7 +88,7 @@ void EbookReader::HideLoading()
 {
     const bool isResumed = previousProgress > 0;
     ReportOpening(isResumed);
-    RunAgeGate(storyData, Tie([this] { ShowPage(); }), Tie([this] { Back(); }));
+    RunAgeGate(storyData, loadingScreen, Tie([this] { ShowPage(); }), Tie([this] { Back(); }));
     AppManager::StarEpisode();
     FirestoreManager::UpdateViewsCount(StoryID);
     if (isResumed)

@@ -141,4 +141,5 @@ EpisodeEndScreenBase {
         storyID: root.storyId
         onSignedIn: { signUpButton.visible = false; root.OnSignedIn() }
     }
+    SettleGuard {}
 }

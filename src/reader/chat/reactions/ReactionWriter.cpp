@@ -5,6 +5,7 @@
 #include "config/Fields.h"
 #include "data/FirestoreManager.h"
 #include "data/Paths.h"
+#include "platform/services/Services.h"
 #include "reader/chat/script/ScriptReader.h"
 
 namespace Zintu {
@@ -36,13 +37,17 @@ QString GuestID()
     return AppState::IsLoggedIn ? QString() : Config::UserID;
 }
 
+/// Shows what is stored, and tells the reader when that undoes their choice.
 void GoBackTo(const DocumentMap& stored, Block& block)
 {
     const MaybeDocument shown = block.GetMyReaction(Fields::TextOrEmpty(stored, Config::UserID_Ref));
-    if (!shown)
+    if (!shown) {
         block.AddNewReaction(stored);
-    else if (Fields::Id(shown) == Fields::Id(stored) && shown != stored)
+        Alert("Failed", "Your reaction could not be removed. Please try again.");
+    } else if (Fields::Id(shown) == Fields::Id(stored) && shown != stored) {
         block.UpdateReaction(stored);
+        Alert("Failed", "Your reaction could not be changed. Please try again.");
+    }
 }
 
 } // namespace
@@ -66,8 +71,11 @@ void ReactionWriter::Add(Block& block, const QString& name)
             FirestoreManager::AddReactionToUserProfile(guestID, id, Paths::Child(collection, id));
         show(id);
     };
-    FirestoreManager::AddDocument(reaction, collection, onStored,
-                                  m_tether.Tie([this, &block] { m_adding.remove(&block); }));
+    const auto onFailed = m_tether.Tie([this, &block] {
+        m_adding.remove(&block);
+        Alert("Failed", "Your reaction could not be saved. Please try again.");
+    });
+    FirestoreManager::AddDocument(reaction, collection, onStored, onFailed);
 }
 
 void ReactionWriter::Change(Block& block, const QString& name, const QString& reactionID)

@@ -12,7 +12,7 @@ namespace Zintu {
 /// The blocks must live as long as it does.
 class ReactionWriter {
 public:
-    /// The block has the reaction once it is stored.
+    /// The block has the reaction once it is stored. Each of these tells the reader when their choice did not last.
     void Add(Block& block, const QString& name);
     // These two show at once, and are undone when the write fails.
     void Change(Block& block, const QString& name, const QString& reactionID);
