@@ -101,6 +101,8 @@ QQuickItem* ListedAround(const QList<QQuickItem*>& nodes, QQuickItem* item)
 
 bool isOn = false;
 QPointer<QQuickItem> focused;
+/// Counts the frames and covers that may have changed what is listed.
+quint64 changes = 0;
 
 /// Moves a screen reader to the node, and the keys too where it takes them.
 void Focus(QQuickItem* node)
@@ -112,43 +114,71 @@ void Focus(QQuickItem* node)
     QAccessible::updateAccessibility(&event);
 }
 
-/// Remembers the node that the latest press landed on: what opens a cover, when no control has the keys.
-class PressWatch : public QObject {
+/// What a screen reader needs of the canvas between its questions: the nodes, listed again only after a frame or a
+/// cover has changed them, and the node that the latest press landed on, which is what opens a cover when no control
+/// has the keys.
+class CanvasWatch : public QObject {
 public:
-    using QObject::QObject;
+    explicit CanvasWatch(QQuickItem* canvas) : QObject(canvas), m_canvas(canvas)
+    {
+        const auto watchWindow = [this](QQuickWindow* window) {
+            disconnect(m_frames);
+            if (m_window)
+                m_window->removeEventFilter(this);
+            m_window = window;
+            if (window) {
+                window->installEventFilter(this);
+                m_frames = connect(window, &QQuickWindow::afterAnimating, this, [] { ++changes; });
+            }
+        };
+        watchWindow(canvas->window());
+        connect(canvas, &QQuickItem::windowChanged, this, watchWindow);
+    }
 
-    static QQuickItem* Latest() { return latest; }
+    static QQuickItem* LatestPressed() { return latestPressed; }
+
+    QList<QQuickItem*> Nodes()
+    {
+        if (m_listed != changes || !m_nodes) {
+            m_nodes.emplace();
+            for (QQuickItem* node : Listing(m_canvas).nodes)
+                m_nodes->append(node);
+            m_listed = changes;
+        }
+        QList<QQuickItem*> nodes;
+        for (const QPointer<QQuickItem>& node : std::as_const(*m_nodes)) {
+            if (node)
+                nodes.append(node);
+        }
+        return nodes;
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (isOn && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)) {
-            auto* canvas = qobject_cast<QQuickItem*>(parent());
             const QPointF point = static_cast<QPointerEvent*>(event)->points().value(0).scenePosition();
-            const QList<QQuickItem*> nodes = Listing(canvas).nodes;
-            const auto hit = std::ranges::find_if(nodes.crbegin(), nodes.crend(),
-                                                  [&](QQuickItem* node) { return SceneRect(node).contains(point); });
-            latest = hit == nodes.crend() ? nullptr : *hit;
+            const QList<QQuickItem*> nodes = Listing(m_canvas).nodes;
+            const auto hit = std::find_if(nodes.crbegin(), nodes.crend(),
+                                          [&](QQuickItem* node) { return SceneRect(node).contains(point); });
+            latestPressed = hit == nodes.crend() ? nullptr : *hit;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    static inline QPointer<QQuickItem> latest;
+    static inline QPointer<QQuickItem> latestPressed;
+
+    QQuickItem* m_canvas;
+    QPointer<QQuickWindow> m_window;
+    QMetaObject::Connection m_frames;
+    std::optional<QList<QPointer<QQuickItem>>> m_nodes;
+    quint64 m_listed = 0;
 };
 
 class CanvasAccessible : public QAccessibleInterface {
 public:
-    explicit CanvasAccessible(QQuickItem* canvas) : m_canvas(canvas)
-    {
-        // An interface is made only once a screen reader asks, so that presses cost nothing without one.
-        auto* watch = new PressWatch(canvas);
-        const auto watchWindow = [canvas, watch] {
-            if (QQuickWindow* window = canvas->window())
-                window->installEventFilter(watch);
-        };
-        watchWindow();
-        QObject::connect(canvas, &QQuickItem::windowChanged, watch, watchWindow);
-    }
+    // An interface is made only once a screen reader asks, so that presses and frames cost nothing without one.
+    explicit CanvasAccessible(QQuickItem* canvas) : m_canvas(canvas), m_watch(new CanvasWatch(canvas)) {}
 
     bool isValid() const override { return m_canvas; }
     QObject* object() const override { return m_canvas; }
@@ -199,9 +229,10 @@ public:
     }
 
 private:
-    QList<QQuickItem*> Nodes() const { return m_canvas ? Listing(m_canvas).nodes : QList<QQuickItem*>(); }
+    QList<QQuickItem*> Nodes() const { return m_watch ? m_watch->Nodes() : QList<QQuickItem*>(); }
 
     QPointer<QQuickItem> m_canvas;
+    QPointer<CanvasWatch> m_watch;
 };
 
 /// Qt says so when a screen reader comes and goes, and so do tests.
@@ -266,6 +297,7 @@ void ScreenReader::OnShownChange()
 {
     if (!isOn || !m_covers)
         return;
+    ++changes;
     if (QQuickItem* canvas = FindAbove<Stage>(m_item)) {
         QAccessibleEvent event(canvas, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&event);
@@ -294,7 +326,7 @@ void ScreenReader::MoveFocusIn()
     m_canvas = canvas;
     m_opener = ListedAround(listing.nodes, keys);
     if (!m_opener)
-        m_opener = PressWatch::Latest();
+        m_opener = CanvasWatch::LatestPressed();
     Focus(*first);
 }
 
