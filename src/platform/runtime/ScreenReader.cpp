@@ -108,7 +108,8 @@ quint64 changes = 0;
 void Focus(QQuickItem* node)
 {
     focused = node;
-    if (node->activeFocusOnTab())
+    // Not a field, whose keys would bring up the keyboard unasked.
+    if (node->activeFocusOnTab() && !node->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
         node->forceActiveFocus(Qt::OtherFocusReason);
     QAccessibleEvent event(node, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
