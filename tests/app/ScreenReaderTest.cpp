@@ -1,5 +1,6 @@
 #include "platform/runtime/ScreenReader.h"
 
+#include "accounts/AccountsTest.h"
 #include "config/Config.h"
 #include "discovery/home/HomeExploreMenu.h"
 #include "platform/runtime/Items.h"
@@ -229,6 +230,41 @@ TEST_F(ScreenReaderFocus, AFadedCoverLeavesTheTreeAndComesBackWhenItShowsAgain)
     faults.Release();
     phone->Wait(2);
     EXPECT_FALSE(isLoading());
+}
+
+class AccountCovering : public WithScreenReader<AccountsTest> {};
+
+TEST_F(AccountCovering, TheProfileEditorAndItsDatePickerHideWhatTheyLieOver)
+{
+    Launch();
+    LogIn();
+    phone->Wait(4);
+    Walk({"Profile"});
+    ASSERT_THAT(Reachable(), IsSupersetOf({"Reading list", "Explore"}));
+
+    Walk({"Edit profile"});
+    EXPECT_THAT(Reachable(), Contains("First name"));
+    EXPECT_THAT(Reachable(), Not(Contains("Reading list")));
+    EXPECT_THAT(Reachable(), Not(Contains("Explore")));
+
+    Walk({"17-4-1998"});
+    EXPECT_THAT(Reachable(), Contains("OK"));
+    EXPECT_THAT(Reachable(), Not(Contains("First name")));
+    Walk({"OK"});
+    EXPECT_THAT(Reachable(), Contains("First name"));
+
+    Walk({"Cancel"});
+    EXPECT_THAT(Reachable(), IsSupersetOf({"Reading list", "Explore"}));
+}
+
+TEST_F(AccountCovering, TheUpdateDialogIsAllThereIsToHear)
+{
+    Restart({"--platform", "android"});
+    Put("app_version/android", {{"published", 999}});
+    Launch();
+    phone->Wait(2);
+
+    EXPECT_THAT(Reachable(), ElementsAre("Zintu", "Time for an update", _, "Update"));
 }
 
 class OlderCovering : public WithScreenReader<SampleTest> {};
