@@ -31,11 +31,13 @@ void KeepTemporaryFilesInMemory()
 } // namespace
 
 /// Leaks inside libraries that the tests cannot free: the option dictionaries that Qt 6.4's FFmpeg media backend
-/// leaves behind as it opens files, and the copy of a press that a Quick Controls text field keeps when it goes before
-/// the release comes. Here rather than in the environment, so that they hold however the tests are run.
+/// leaves behind as it opens files, what the streaming library that FFmpeg loads now and then keeps from its start,
+/// and the copy of a press that a Quick Controls text field keeps when it goes before the release comes. Here rather
+/// than in the environment, so that they hold however the tests are run.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libavutil.so\n"
+           "leak:libsrt-gnutls.so\n"
            "leak:libQt6QuickTemplates2.so\n";
 }
 
