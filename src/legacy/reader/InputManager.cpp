@@ -20,8 +20,10 @@ void InputManager::OnCreate()
 
 void InputManager::mousePressEvent(QMouseEvent* event)
 {
-    if (IsFromTouch(event))
-        return event->ignore();
+    if (IsFromTouch(event)) {
+        event->ignore();
+        return;
+    }
     firstPressPos = m_point = event->position();
     StartRoutine(StepWhileHeld());
 }

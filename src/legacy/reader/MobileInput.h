@@ -15,7 +15,10 @@ protected:
     // Where a desktop stands in for a phone, the mouse is the finger.
     void mousePressEvent(QMouseEvent* event) override
     {
-        IsFromTouch(event) ? event->ignore() : Follow(event->point(0));
+        if (IsFromTouch(event))
+            event->ignore();
+        else
+            Follow(event->point(0));
     }
     void mouseMoveEvent(QMouseEvent* event) override { Follow(event->point(0)); }
     void mouseReleaseEvent(QMouseEvent* event) override { Follow(event->point(0)); }
