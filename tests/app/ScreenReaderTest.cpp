@@ -127,6 +127,13 @@ TEST_P(MenuCovering, HidesWhatLiesBeneathUntilItClosesAndThenListsItAsItWas)
     EXPECT_THAT(open, Contains(GetParam().inFront));
     for (const QString& label : GetParam().covered + home.mid(1))
         EXPECT_THAT(open, Not(Contains(label))) << label.toStdString();
+    // What lies under a finger in the middle of the screen, where the home has a card: nothing, or what is in front.
+    const QPoint middle =
+        phone->Window().mapToGlobal(QPoint(phone->Window().width() / 2, phone->Window().height() / 2));
+    QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(&Stage::Current());
+    if (const QAccessibleInterface* touched = canvas->childAt(middle.x(), middle.y())) {
+        EXPECT_THAT(touched->text(QAccessible::Name).toStdString(), Not(AnyOf("Rain Check", "Library", "2 unread")));
+    }
 
     Walk(GetParam().close);
     EXPECT_THAT(Reachable(), IsSupersetOf(home));

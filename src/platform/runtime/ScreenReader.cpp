@@ -99,6 +99,14 @@ QQuickItem* ListedAround(const QList<QQuickItem*>& nodes, QQuickItem* item)
     return nullptr;
 }
 
+/// The node drawn last under a point of the scene, if any.
+QQuickItem* NodeAt(const QList<QQuickItem*>& nodes, QPointF point)
+{
+    const auto hit = std::find_if(nodes.crbegin(), nodes.crend(),
+                                  [point](QQuickItem* node) { return SceneRect(node).contains(point); });
+    return hit == nodes.crend() ? nullptr : *hit;
+}
+
 bool isOn = false;
 QPointer<QQuickItem> focused;
 /// Counts the frames and covers that may have changed what is listed.
@@ -157,11 +165,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (isOn && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)) {
-            const QPointF point = static_cast<QPointerEvent*>(event)->points().value(0).scenePosition();
-            const QList<QQuickItem*> nodes = Listing(m_canvas).nodes;
-            const auto hit = std::find_if(nodes.crbegin(), nodes.crend(),
-                                          [&](QQuickItem* node) { return SceneRect(node).contains(point); });
-            latestPressed = hit == nodes.crend() ? nullptr : *hit;
+            latestPressed = NodeAt(Nodes(), static_cast<QPointerEvent*>(event)->points().value(0).scenePosition());
         }
         return QObject::eventFilter(watched, event);
     }
@@ -196,15 +200,11 @@ public:
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        const QList<QQuickItem*> nodes = Nodes();
-        const auto hit = std::find_if(nodes.crbegin(), nodes.crend(), [x, y](QQuickItem* node) {
-            const QAccessibleInterface* found = QAccessible::queryAccessibleInterface(node);
-            return found && found->rect().contains(x, y);
-        });
-        if (hit == nodes.crend())
+        if (!window())
             return nullptr;
-        QAccessibleInterface* found = QAccessible::queryAccessibleInterface(*hit);
-        QAccessibleInterface* deeper = found->childAt(x, y);
+        QAccessibleInterface* found =
+            QAccessible::queryAccessibleInterface(NodeAt(Nodes(), window()->mapFromGlobal(QPointF(x, y))));
+        QAccessibleInterface* deeper = found ? found->childAt(x, y) : nullptr;
         return deeper ? deeper : found;
     }
     QString text(QAccessible::Text) const override { return {}; }
@@ -276,11 +276,6 @@ void ScreenReader::SetCovers(bool covers)
     if (covers && m_item->isVisible())
         OnShownChange(); // A cover made to show, as a dialog is.
     emit coversChanged();
-}
-
-bool ScreenReader::IsOn()
-{
-    return isOn;
 }
 
 QQuickItem* ScreenReader::Focused()

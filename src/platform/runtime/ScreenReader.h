@@ -27,8 +27,6 @@ public:
 
     /// Whether `item` covers what lies beneath it, while it shows.
     static bool IsCover(QQuickItem* item);
-    /// Whether a screen reader is listening.
-    static bool IsOn();
     /// What the screen reader was last moved to, as a cover opened or closed, while it is still there.
     static QQuickItem* Focused();
 
