@@ -37,16 +37,22 @@ QString GuestID()
     return AppState::IsLoggedIn ? QString() : Config::UserID;
 }
 
+/// `undone` is "saved", "changed" or "removed".
+void TellFailed(const QString& undone)
+{
+    Alert("Failed", "Your reaction could not be " + undone + ". Please try again.");
+}
+
 /// Shows what is stored, and tells the reader when that undoes their choice.
 void GoBackTo(const DocumentMap& stored, Block& block)
 {
     const MaybeDocument shown = block.GetMyReaction(Fields::TextOrEmpty(stored, Config::UserID_Ref));
     if (!shown) {
         block.AddNewReaction(stored);
-        Alert("Failed", "Your reaction could not be removed. Please try again.");
+        TellFailed("removed");
     } else if (Fields::Id(shown) == Fields::Id(stored) && shown != stored) {
         block.UpdateReaction(stored);
-        Alert("Failed", "Your reaction could not be changed. Please try again.");
+        TellFailed("changed");
     }
 }
 
@@ -73,7 +79,7 @@ void ReactionWriter::Add(Block& block, const QString& name)
     };
     const auto onFailed = m_tether.Tie([this, &block] {
         m_adding.remove(&block);
-        Alert("Failed", "Your reaction could not be saved. Please try again.");
+        TellFailed("saved");
     });
     FirestoreManager::AddDocument(reaction, collection, onStored, onFailed);
 }
