@@ -66,6 +66,10 @@ public:
     static int GetCurrentAppVerions();
     static QString GetLink();
     static void OpenAppMarket();
+    /// Whether the sign-in screens offer Google's button (Android) and Apple's (iOS): only on that platform, and only
+    /// where something can answer it, so that no button is left that does nothing.
+    static bool OffersGoogleSignIn();
+    static bool OffersAppleSignIn();
 
     // Texts. A text that is listed gives one element for each character.
     static QStringList ToStringList(const QVariant& value);

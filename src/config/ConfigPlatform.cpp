@@ -1,6 +1,7 @@
 #include "config/Config.h"
 #include "platform/services/Device.h"
 #include "platform/services/Services.h"
+#include "platform/services/SignInProviders.h"
 
 namespace Zintu {
 
@@ -50,6 +51,18 @@ void Config::OpenAppMarket()
     const Services& services = Services::Current();
     if (services.device->IsMobile())
         services.device->OpenUrl(ByPlatform(services.settings.androidAppLink, services.settings.iosAppLink, {}));
+}
+
+bool Config::OffersGoogleSignIn()
+{
+    const Services& services = Services::Current();
+    return services.device->GetPlatform() == Platform::Android && services.google->IsSupported();
+}
+
+bool Config::OffersAppleSignIn()
+{
+    const Services& services = Services::Current();
+    return services.device->GetPlatform() == Platform::Ios && services.apple->IsSupported();
 }
 
 } // namespace Zintu

@@ -2,6 +2,8 @@
 
 #include "accounts/AccountsTest.h"
 #include "accounts/auth/AccountRules.h"
+#include "platform/desktop/LocalSignIn.h"
+#include "platform/services/Services.h"
 
 #include <QSignalSpy>
 
@@ -73,6 +75,24 @@ TEST_F(AccountScreen, ANewUserAnswersBothQuestionsAndIsRemembered)
     Launch();
     EXPECT_EQ(phone->SceneName(), "MenuScene");
     EXPECT_EQ(Me(), account);
+}
+
+TEST_F(AccountScreen, OffersGoogleAndAppleOnlyWhereSomethingAnswersThem)
+{
+    for (const auto& [platform, button] : {std::pair<QString, QString>{"android", "Continue with Google"},
+                                           std::pair<QString, QString>{"ios", "Continue with Apple"}}) {
+        RestartAs(platform, {"--platform", platform});
+        Launch();
+        EXPECT_TRUE(phone->Shows(button)) << platform.toStdString();
+
+        // As on a desktop with a real project, where no phone's sign-in is there to answer.
+        RestartAs(platform + "-unanswered", {"--platform", platform});
+        Services::Current().google = std::make_shared<LocalGoogleSignIn>(TempPath(platform), nullptr);
+        Services::Current().apple = std::make_shared<LocalAppleSignIn>(TempPath(platform), nullptr);
+        Launch();
+        EXPECT_FALSE(phone->Shows(button)) << platform.toStdString();
+        EXPECT_TRUE(phone->Shows("Log in"));
+    }
 }
 
 TEST_F(AccountScreen, GoogleAndAppleAskOnlyANewUserForTheDateOfBirth)

@@ -48,6 +48,7 @@ TEST_F(OptionsTest, ABadOneIsNamed)
         {{"https://example.com/zntu/e30"}, "example.com"},
         {{"zintu://open/story/a", "zintu://open/story/b"}, "story/b"},
         {{"--config", TempPath("nowhere")}, "no such file"},
+        {{"--config", TempPath(".")}, "is a folder"},
         {config("{"), "broken JSON"},
         {config(R"({"storeTitel": ""})"), "storeTitel"},
         {config(R"({"storeTitle": 1})"), "must be a text"},

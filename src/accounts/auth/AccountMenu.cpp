@@ -7,7 +7,6 @@
 #include "core/loading/SceneLoadingMenu.h"
 #include "core/manager/AppManager.h"
 #include "data/FirestoreManager.h"
-#include "platform/services/Device.h"
 #include "platform/services/Services.h"
 
 namespace Zintu {
@@ -19,9 +18,8 @@ void AccountMenu::OnCreate()
     apploadingSreen = !isPopup && Preferences::Current().GetInt(AppState::LoginKey) == 1;
     AppState::IsNewUser = false;
 
-    const Platform platform = Services::Current().device->GetPlatform();
-    loginWithGoogleBtn = platform == Platform::Android;
-    loginWithAppleBtn = platform == Platform::Ios;
+    loginWithGoogleBtn = Config::OffersGoogleSignIn();
+    loginWithAppleBtn = Config::OffersAppleSignIn();
 
     connect(newUserSetup, &NewUserSetup::finished, this, &AccountMenu::OnUserLogin);
     connect(newUserSetup, &NewUserSetup::givenUp, this, &AccountMenu::AbandonSignIn);

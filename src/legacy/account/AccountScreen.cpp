@@ -1,18 +1,16 @@
 #include "legacy/account/AccountScreen.h"
 
 #include "accounts/auth/AccountRules.h"
+#include "config/Config.h"
 #include "legacy/hub/Manager.h"
-#include "platform/services/Device.h"
-#include "platform/services/Services.h"
 
 namespace Zintu::Legacy {
 
 void AccountScreen::OnEnable()
 {
     Open(Manager::IsLoggedIn ? LogoutScreen : StartScreen);
-    const Platform platform = Services::Current().device->GetPlatform();
-    connectWithGoogleBtn = platform == Platform::Android;
-    connectWithAppleBtn = platform == Platform::Ios;
+    connectWithGoogleBtn = Config::OffersGoogleSignIn();
+    connectWithAppleBtn = Config::OffersAppleSignIn();
 }
 
 void AccountScreen::Open(Panel next)

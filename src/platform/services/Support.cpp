@@ -55,8 +55,9 @@ Result<> WriteWholeFile(const QString& file, const QByteArray& content)
 
 Result<QByteArray> ReadWholeFile(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
-        return Error{Error::Code::NotFound, path + ": there is no such file"};
+    if (const QFileInfo info(path); !info.isFile())
+        return Error{Error::Code::NotFound,
+                     path + (info.isDir() ? ": is a folder, not a file" : ": there is no such file")};
     QFile file(path);
     const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (file.error() != QFile::NoError)

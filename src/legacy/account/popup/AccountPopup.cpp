@@ -1,17 +1,15 @@
 #include "legacy/account/popup/AccountPopup.h"
 
+#include "config/Config.h"
 #include "platform/runtime/Items.h"
-#include "platform/services/Device.h"
-#include "platform/services/Services.h"
 
 namespace Zintu::Legacy {
 
 void AccountPopup::Show(Outcome callback)
 {
     loginCallback = std::move(callback);
-    const Platform platform = Services::Current().device->GetPlatform();
-    googleBtn = platform == Platform::Android;
-    appleBtn = platform == Platform::Ios;
+    googleBtn = Config::OffersGoogleSignIn();
+    appleBtn = Config::OffersAppleSignIn();
     panel = Welcome;
 }
 
