@@ -4,6 +4,8 @@ import re
 import tomllib
 from dataclasses import dataclass, field
 
+from . import SourceError
+
 UNKNOWN_SPEAKER = "???"
 
 
@@ -42,7 +44,10 @@ class Story:
 
 
 def read_story(path):
-    head, body = path.read_text().split("\n---\n", 1)
+    whole = path.read_text()
+    if "\n---\n" not in whole:
+        raise SourceError("the facts and the cast must end at a line that holds only ---")
+    head, body = whole.split("\n---\n", 1)
     seasons = [Season(name, [Episode(*_take_cues(heading), text) for heading, text in _sections("@episode", rest)])
                for name, rest in _sections("@season", body)]
     return Story(path.stem, tomllib.loads(head), seasons)

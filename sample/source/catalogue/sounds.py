@@ -5,6 +5,7 @@ from array import array
 from functools import cache
 from math import exp, pi, sin
 
+from . import SourceError
 from .tools import encode
 
 RATE = 22050
@@ -114,6 +115,8 @@ EFFECTS = {effect.__name__: effect for effect in (static, thunder, breaker, knoc
 @cache
 def render(file_name):
     name = file_name.removesuffix(".mp3").removesuffix("_loop")
+    if name not in MUSIC | EFFECTS:
+        raise SourceError(f"there is no sound named {name}; catalogue/sounds.py makes {', '.join(MUSIC | EFFECTS)}")
     samples = (MUSIC | EFFECTS)[name]().samples
     gain = (0.45 if name in MUSIC else 0.7) / max(map(abs, samples))
     raw = array("f", (value * gain for value in samples)).tobytes()
