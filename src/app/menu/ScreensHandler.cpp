@@ -6,6 +6,7 @@
 #include "core/loading/SceneLoadingMenu.h"
 #include "core/manager/AppManager.h"
 #include "data/FirestoreManager.h"
+#include "platform/runtime/ScreenReader.h"
 
 namespace Zintu {
 
@@ -68,6 +69,7 @@ void ScreensHandler::ShowOnly(QQuickItem* screen)
     DisableAll();
     screen->setVisible(true);
     screenMenu->setVisible(true);
+    ScreenReader::MoveInto(screen);
 }
 
 void ScreensHandler::DisableAll()

@@ -36,6 +36,8 @@ Backdrop {
                 visible: text !== ""
                 maximumLineCount: 3
                 horizontalAlignment: Text.AlignHCenter
+                // Heard with the title when the screen reader comes to it, as the dialog opens.
+                Accessible.description: detail.text
             }
             Label {
                 id: detail

@@ -7,6 +7,7 @@
 #include "data/FirestoreManager.h"
 #include "data/Paths.h"
 #include "discovery/OpenReader.h"
+#include "platform/runtime/ScreenReader.h"
 #include "platform/services/Services.h"
 
 namespace Zintu {
@@ -67,6 +68,8 @@ void StoryCoverMenu::SetData(const DocumentMap& data, double progress)
         ID, Tie([this](const DocumentList& seasons) { seasonsMenu->SetSeasons(ID, seasons); }),
         Tie([this] { OnEpisodesUnavailable(); }));
     emit opened();
+    // Also when it was open already, with another story.
+    ScreenReader::MoveInto(this);
     LoadFollowing();
     EventsManager::PageViewEvent(AppState::currentStoryName, AppState::currentStoryID);
 }

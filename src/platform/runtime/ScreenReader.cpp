@@ -1,5 +1,6 @@
 #include "platform/runtime/ScreenReader.h"
 
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Items.h"
 #include "platform/runtime/Stage.h"
 
@@ -7,7 +8,8 @@
 #include <QEventPoint>
 #include <QPointerEvent>
 #include <QQuickWindow>
-#include <QTimer>
+#include <QRegion>
+#include <QtMath>
 
 namespace Zintu {
 
@@ -28,9 +30,38 @@ bool IsNode(const QQuickItem* item)
     return false;
 }
 
+/// The node that holds `item`, below the canvas, if any.
+QQuickItem* NodeAround(QQuickItem* item)
+{
+    for (; item && !qobject_cast<Stage*>(item); item = item->parentItem()) {
+        if (IsNode(item))
+            return item;
+    }
+    return nullptr;
+}
+
 QRectF SceneRect(const QQuickItem* item)
 {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+/// How much of an item shows through its own opacity and that of the items around it.
+qreal Presence(const QQuickItem* item)
+{
+    qreal presence = 1;
+    for (; item; item = item->parentItem())
+        presence *= item->opacity();
+    return presence;
+}
+
+/// The whole pixels that lie well inside `rect`, so that a node of which only a rounding is left in sight is not.
+QRegion Inside(const QRectF& rect)
+{
+    const QPoint first(qCeil(rect.left()) + 1, qCeil(rect.top()) + 1);
+    const QPoint end(qFloor(rect.right()) - 1, qFloor(rect.bottom()) - 1);
+    if (end.x() <= first.x() || end.y() <= first.y())
+        return {};
+    return QRegion(QRect(first, QSize(end.x() - first.x(), end.y() - first.y())));
 }
 
 QList<QQuickItem*> InDrawingOrder(const QQuickItem* item)
@@ -40,82 +71,88 @@ QList<QQuickItem*> InDrawingOrder(const QQuickItem* item)
     return children;
 }
 
-/// The nodes of the canvas, as a screen reader is to hear them.
+/// The nodes of the canvas that are in sight, as a screen reader is to hear them, in drawing order. Of each it keeps
+/// the part that no clipping item around it cuts off and nothing drawn after it hides.
 class Listing {
 public:
-    /// With a `cover`, lists as if it covered nothing, and notes where what it brings begins.
-    explicit Listing(QQuickItem* canvas, const QQuickItem* cover = nullptr) : m_cover(cover) { Visit(canvas); }
+    explicit Listing(QQuickItem* canvas)
+    {
+        Visit(canvas, SceneRect(canvas));
+        // From the last drawn back, each hiding what comes before it.
+        QRegion hidden;
+        for (auto index = qsizetype(m_drawn.size()) - 1; index >= 0; --index) {
+            const Drawn& drawn = m_drawn[index];
+            if (!drawn.isNode) {
+                hidden += drawn.rect.toAlignedRect();
+            } else if (QRegion seen = Inside(drawn.rect) - hidden; !seen.isEmpty()) {
+                nodes.append(drawn.item);
+                inSight.append(seen);
+            }
+        }
+        std::ranges::reverse(nodes);
+        std::ranges::reverse(inSight);
+    }
 
     QList<QQuickItem*> nodes;
-    /// Where the nodes that `cover` brings begin; -1 while it is not shown.
-    qsizetype coverStart = -1;
+    QList<QRegion> inSight; // In the scene's coordinates.
+
+    QList<QQuickItem*> Within(const QQuickItem* area) const
+    {
+        QList<QQuickItem*> within;
+        std::ranges::copy_if(nodes, std::back_inserter(within),
+                             [area](const QQuickItem* node) { return area == node || area->isAncestorOf(node); });
+        return within;
+    }
 
 private:
-    void Visit(QQuickItem* item)
+    /// A node, or an item that hides what was drawn before it; either with what its clip leaves of it.
+    struct Drawn {
+        QQuickItem* item;
+        QRectF rect;
+        bool isNode;
+    };
+
+    void Visit(QQuickItem* item, QRectF clip)
     {
-        m_path.push_back({item, nodes.size()});
+        // A scrolling view shows its content only in its own bounds, also where it does not clip what it draws.
+        if (item->clip() || item->inherits("QQuickFlickable"))
+            clip &= SceneRect(item);
+        if (clip.isEmpty())
+            return;
         for (QQuickItem* child : InDrawingOrder(item)) {
             if (!IsShown(child))
                 continue;
-            if (child != m_cover && ScreenReader::IsCover(child))
-                DropCovered(child);
-            if (child == m_cover)
-                coverStart = nodes.size();
+            if (ScreenReader::HidesBeneath(child))
+                m_drawn.push_back({child, SceneRect(child) & clip, false});
             if (IsNode(child))
-                nodes.append(child);
+                m_drawn.push_back({child, SceneRect(child) & clip, true});
             else
-                Visit(child);
+                Visit(child, clip);
         }
-        m_path.pop_back();
     }
 
-    // What a cover lies over is all that was listed since entering the largest item around it that it fills.
-    void DropCovered(const QQuickItem* cover)
-    {
-        constexpr qreal rounding = 0.5;
-        const QRectF covered = SceneRect(cover).adjusted(-rounding, -rounding, rounding, rounding);
-        const auto outside = std::find_if(m_path.rbegin(), m_path.rend(), [&covered](const Entered& entered) {
-            return !covered.contains(SceneRect(entered.item));
-        });
-        if (outside != m_path.rbegin())
-            nodes.resize(std::prev(outside)->listedBefore);
-    }
-
-    struct Entered {
-        QQuickItem* item;
-        qsizetype listedBefore;
-    };
-    std::vector<Entered> m_path;
-    const QQuickItem* m_cover;
+    std::vector<Drawn> m_drawn;
 };
-
-/// The listed node that holds `item`, if any.
-QQuickItem* ListedAround(const QList<QQuickItem*>& nodes, QQuickItem* item)
-{
-    for (; item; item = item->parentItem()) {
-        if (nodes.contains(item))
-            return item;
-    }
-    return nullptr;
-}
-
-/// The node drawn last under a point of the scene, if any.
-QQuickItem* NodeAt(const QList<QQuickItem*>& nodes, QPointF point)
-{
-    const auto hit = std::find_if(nodes.crbegin(), nodes.crend(),
-                                  [point](QQuickItem* node) { return SceneRect(node).contains(point); });
-    return hit == nodes.crend() ? nullptr : *hit;
-}
 
 bool isOn = false;
 QPointer<QQuickItem> focused;
 /// Counts the frames and covers that may have changed what is listed.
 quint64 changes = 0;
 
+/// When, in a count of them, the screen reader was last moved, a node was last pressed and the keys last moved: what
+/// came last of these is what a cover that shows now was opened from.
+struct Moves {
+    quint64 count = 0;
+    quint64 focus = 0;
+    quint64 press = 0;
+    quint64 keys = 0;
+} moves;
+
 /// Moves a screen reader to the node, and the keys too where it takes them.
 void Focus(QQuickItem* node)
 {
     focused = node;
+    moves.focus = ++moves.count;
     // Not a field, whose keys would bring up the keyboard unasked.
     if (node->activeFocusOnTab() && !node->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
         node->forceActiveFocus(Qt::OtherFocusReason);
@@ -123,21 +160,37 @@ void Focus(QQuickItem* node)
     QAccessible::updateAccessibility(&event);
 }
 
+/// A node that is listed, with the part of it in sight.
+struct Listed {
+    QPointer<QQuickItem> node;
+    QRegion inSight;
+};
+
+/// The node drawn last under a point of the scene, if any.
+QQuickItem* NodeAt(const QList<Listed>& listed, QPointF point)
+{
+    const auto hit = std::find_if(listed.crbegin(), listed.crend(),
+                                  [point](const Listed& one) { return one.inSight.contains(point.toPoint()); });
+    return hit == listed.crend() ? nullptr : hit->node.data();
+}
+
 /// What a screen reader needs of the canvas between its questions: the nodes, listed again only after a frame or a
-/// cover has changed them, and the node that the latest press landed on, which is what opens a cover when no control
-/// has the keys.
+/// cover has changed them, the node that the latest press landed on, and when the keys moved.
 class CanvasWatch : public QObject {
 public:
     explicit CanvasWatch(QQuickItem* canvas) : QObject(canvas), m_canvas(canvas)
     {
         const auto watchWindow = [this](QQuickWindow* window) {
             disconnect(m_frames);
+            disconnect(m_keys);
             if (m_window)
                 m_window->removeEventFilter(this);
             m_window = window;
             if (window) {
                 window->installEventFilter(this);
                 m_frames = connect(window, &QQuickWindow::afterAnimating, this, [] { ++changes; });
+                m_keys =
+                    connect(window, &QQuickWindow::activeFocusItemChanged, this, [] { moves.keys = ++moves.count; });
             }
         };
         watchWindow(canvas->window());
@@ -146,19 +199,17 @@ public:
 
     static QQuickItem* LatestPressed() { return latestPressed; }
 
-    QList<QQuickItem*> Nodes()
+    QList<Listed> Nodes()
     {
         if (m_listed != changes || !m_nodes) {
+            const Listing listing(m_canvas);
             m_nodes.emplace();
-            for (QQuickItem* node : Listing(m_canvas).nodes)
-                m_nodes->append(node);
+            for (qsizetype index = 0; index < listing.nodes.size(); ++index)
+                m_nodes->append({listing.nodes[index], listing.inSight[index]});
             m_listed = changes;
         }
-        QList<QQuickItem*> nodes;
-        for (const QPointer<QQuickItem>& node : std::as_const(*m_nodes)) {
-            if (node)
-                nodes.append(node);
-        }
+        QList<Listed> nodes;
+        std::ranges::copy_if(*m_nodes, std::back_inserter(nodes), [](const Listed& one) { return one.node; });
         return nodes;
     }
 
@@ -166,6 +217,7 @@ public:
     {
         if (isOn && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)) {
             latestPressed = NodeAt(Nodes(), static_cast<QPointerEvent*>(event)->points().value(0).scenePosition());
+            moves.press = ++moves.count;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -176,7 +228,8 @@ private:
     QQuickItem* m_canvas;
     QPointer<QQuickWindow> m_window;
     QMetaObject::Connection m_frames;
-    std::optional<QList<QPointer<QQuickItem>>> m_nodes;
+    QMetaObject::Connection m_keys;
+    std::optional<QList<Listed>> m_nodes;
     quint64 m_listed = 0;
 };
 
@@ -200,10 +253,10 @@ public:
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        if (!window())
+        if (!window() || !m_watch)
             return nullptr;
         QAccessibleInterface* found =
-            QAccessible::queryAccessibleInterface(NodeAt(Nodes(), window()->mapFromGlobal(QPointF(x, y))));
+            QAccessible::queryAccessibleInterface(NodeAt(m_watch->Nodes(), window()->mapFromGlobal(QPointF(x, y))));
         QAccessibleInterface* deeper = found ? found->childAt(x, y) : nullptr;
         return deeper ? deeper : found;
     }
@@ -230,7 +283,15 @@ public:
     }
 
 private:
-    QList<QQuickItem*> Nodes() const { return m_watch ? m_watch->Nodes() : QList<QQuickItem*>(); }
+    QList<QQuickItem*> Nodes() const
+    {
+        QList<QQuickItem*> nodes;
+        if (m_watch) {
+            for (const Listed& one : m_watch->Nodes())
+                nodes.append(one.node);
+        }
+        return nodes;
+    }
 
     QPointer<QQuickItem> m_canvas;
     QPointer<CanvasWatch> m_watch;
@@ -247,6 +308,26 @@ QAccessibleInterface* CanvasFactory(const QString&, QObject* object)
     auto* canvas = qobject_cast<Stage*>(object);
     return canvas ? new CanvasAccessible(canvas) : nullptr;
 }
+
+/// Where a screen reader is to go next, once the frames show that what it waits for is there: into an area that comes
+/// in, once it rests, or back from a cover that went. Only the latest wish counts, except that a way back gives way to
+/// what comes in.
+struct Wish {
+    QPointer<QQuickItem> canvas;
+    QPointer<ScreenReader> cover; // That comes in or goes.
+    QPointer<QQuickItem> area;    // What comes in, or nothing for a way back.
+    QPointer<QQuickItem> wayBack; // What opened the cover, which becomes its way back once it has come in.
+    QRectF region;                // Where the cover that went lay.
+    QList<std::pair<QQuickItem*, QRectF>> lastLook;
+    qreal lastPresence = 0;
+    int framesLeft = 0;
+};
+
+std::optional<Wish> wish;
+Clock::Ticket nextFrame;
+
+// Long enough for the slowest entrance, with time to spare for a busy machine.
+constexpr int framesToComeIn = 90;
 
 } // namespace
 
@@ -265,7 +346,8 @@ ScreenReader::ScreenReader(QObject* owner) : QObject(owner), m_item(qobject_cast
 
 ScreenReader::~ScreenReader()
 {
-    GiveFocusBack();
+    if (isOn && m_covers && m_shows)
+        Leave(this);
 }
 
 void ScreenReader::SetCovers(bool covers)
@@ -273,8 +355,9 @@ void ScreenReader::SetCovers(bool covers)
     if (m_covers == covers || !m_item)
         return;
     m_covers = covers;
-    if (covers && m_item->isVisible())
-        OnShownChange(); // A cover made to show, as a dialog is.
+    // A cover made to show, as a dialog is, once it is in its place.
+    if (covers && isOn && m_item->isVisible())
+        QMetaObject::invokeMethod(this, &ScreenReader::OnShownChange, Qt::QueuedConnection);
     emit coversChanged();
 }
 
@@ -289,53 +372,136 @@ bool ScreenReader::IsCover(QQuickItem* item)
     return attached && attached->m_covers;
 }
 
+bool ScreenReader::HidesBeneath(QQuickItem* item)
+{
+    const auto* attached = qobject_cast<ScreenReader*>(qmlAttachedPropertiesObject<ScreenReader>(item, false));
+    return attached && (attached->m_covers || attached->m_opaque);
+}
+
+void ScreenReader::MoveInto(QQuickItem* area)
+{
+    if (!isOn || !area)
+        return;
+    if (QQuickItem* canvas = FindAbove<Stage>(area))
+        Arrive(canvas, area, nullptr, nullptr);
+}
+
 void ScreenReader::OnShownChange()
 {
     if (!isOn || !m_covers)
         return;
+    if (m_item->isVisible())
+        m_canvas = FindAbove<Stage>(m_item);
+    const bool shows = m_item->isVisible() && m_canvas;
+    if (shows == m_shows)
+        return;
+    m_shows = shows;
     ++changes;
-    if (QQuickItem* canvas = FindAbove<Stage>(m_item)) {
-        QAccessibleEvent event(canvas, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&event);
+    QAccessibleEvent event(m_canvas, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+    if (!shows)
+        return Leave(this);
+
+    // What opened it is what came last of where the screen reader was, what was pressed and what had the keys; never
+    // what the cover brings.
+    QQuickItem* area = m_item->parentItem();
+    QQuickItem* keys = m_item->window() ? NodeAround(m_item->window()->activeFocusItem()) : nullptr;
+    std::array<std::pair<quint64, QQuickItem*>, 3> latest{
+        {{moves.focus, focused}, {moves.press, CanvasWatch::LatestPressed()}, {moves.keys, keys}}};
+    std::ranges::sort(latest, std::ranges::greater{});
+    const auto opener = std::ranges::find_if(
+        latest, [area](const auto& move) { return move.second && !area->isAncestorOf(move.second); });
+    Arrive(m_canvas, area, this, opener != latest.end() ? opener->second : nullptr);
+}
+
+void ScreenReader::Arrive(QQuickItem* canvas, QQuickItem* area, ScreenReader* cover, QQuickItem* opener)
+{
+    // A cover that comes in inside the area already takes the screen reader there.
+    if (!cover && wish && wish->cover && wish->area && wish->cover->m_item &&
+        (area == wish->cover->m_item || area->isAncestorOf(wish->cover->m_item))) {
+        return;
     }
-    // Later, so that a field that the cover focuses as it opens keeps the keys.
-    QTimer::singleShot(0, this, m_item->isVisible() ? &ScreenReader::MoveFocusIn : &ScreenReader::GiveFocusBack);
+    wish = Wish{canvas, cover, area, opener, {}, {}, 0, framesToComeIn};
+    nextFrame = Clock::Current().OnNextFrame([](double) { OnFrame(); });
 }
 
-void ScreenReader::MoveFocusIn()
+void ScreenReader::Leave(ScreenReader* cover)
 {
-    QQuickItem* canvas = FindAbove<Stage>(m_item);
-    if (!m_covers || !canvas || !m_item->parentItem() || !m_item->isVisible())
+    if (wish && wish->area && wish->cover != cover)
         return;
-    // Listed as if this cover were not there yet, so as to find what opened it.
-    const Listing listing(canvas, m_item);
-    if (listing.coverStart < 0)
-        return;
-    const auto brought = listing.nodes.mid(listing.coverStart);
-    QQuickItem* keys = m_item->window() ? m_item->window()->activeFocusItem() : nullptr;
-    if (ListedAround(brought, keys))
-        return;
-    const auto first = std::ranges::find_if(
-        brought, [this](QQuickItem* node) { return m_item == node || m_item->parentItem()->isAncestorOf(node); });
-    if (first == brought.end())
-        return;
-    m_canvas = canvas;
-    m_opener = ListedAround(listing.nodes, keys);
-    if (!m_opener)
-        m_opener = CanvasWatch::LatestPressed();
-    Focus(*first);
+    wish = Wish{cover->m_canvas, nullptr, nullptr, cover->m_opener, cover->m_region};
+    nextFrame = Clock::Current().OnNextFrame([](double) { OnFrame(); });
 }
 
-void ScreenReader::GiveFocusBack()
+void ScreenReader::OnFrame()
 {
-    if (!m_opener)
+    if (!wish || !wish->canvas)
+        return wish.reset();
+    const Listing listing(wish->canvas);
+
+    if (!wish->area) {
+        // Back from a cover, unless the screen reader is on something still in sight.
+        const Wish went = *std::exchange(wish, std::nullopt);
+        if (focused && listing.nodes.contains(focused))
+            return;
+        QQuickItem* back = WayBack(went.wayBack, listing.nodes);
+        for (qsizetype index = 0; !back && index < listing.nodes.size(); ++index) {
+            if (listing.inSight[index].intersects(went.region.toAlignedRect()))
+                back = listing.nodes[index];
+        }
+        if (!back)
+            back = listing.nodes.value(0);
+        if (back)
+            Focus(back);
         return;
-    // Later again, for what the closing brings back to show.
-    QTimer::singleShot(0, m_canvas,
-                       [canvas = std::exchange(m_canvas, nullptr), opener = std::exchange(m_opener, nullptr)] {
-                           if (canvas && opener && Listing(canvas).nodes.contains(opener))
-                               Focus(opener);
-                       });
+    }
+
+    // Into what comes in, once it has stopped moving and fading in.
+    if (!wish->area->isVisible())
+        return wish.reset();
+    const QList<QQuickItem*> brought = listing.Within(wish->area);
+    QList<std::pair<QQuickItem*, QRectF>> look;
+    for (QQuickItem* node : brought)
+        look.append({node, SceneRect(node)});
+    const qreal presence = brought.isEmpty() ? 0 : Presence(brought.first());
+    const bool rests = !brought.isEmpty() && look == wish->lastLook && presence == wish->lastPresence;
+    if (!rests && --wish->framesLeft > 0) {
+        wish->lastLook = look;
+        wish->lastPresence = presence;
+        nextFrame = Clock::Current().OnNextFrame([](double) { OnFrame(); });
+        return;
+    }
+    const Wish came = *std::exchange(wish, std::nullopt);
+    if (brought.isEmpty())
+        return;
+    // A cover that went again before it had come in, as one does that shows for a moment as another closes, keeps
+    // the way back it had.
+    if (came.cover) {
+        came.cover->m_opener = came.wayBack;
+        came.cover->m_region = SceneRect(came.area);
+    }
+    // A field that the cover gave the keys to as it opened keeps them, and is where the screen reader goes.
+    QQuickItem* keys = came.area->window() ? NodeAround(came.area->window()->activeFocusItem()) : nullptr;
+    Focus(brought.contains(keys) ? keys : brought.first());
+}
+
+QQuickItem* ScreenReader::WayBack(QQuickItem* opener, const QList<QQuickItem*>& listed)
+{
+    // A cover opened from another that has gone since gives the screen reader back to what opened that one.
+    constexpr int deepest = 8;
+    for (int depth = 0; opener && depth < deepest; ++depth) {
+        if (listed.contains(opener))
+            return opener;
+        const ScreenReader* around = nullptr;
+        for (QQuickItem* above = opener->parentItem(); above && !around; above = above->parentItem()) {
+            for (QQuickItem* child : above->childItems()) {
+                if (IsCover(child))
+                    around = qobject_cast<ScreenReader*>(qmlAttachedPropertiesObject<ScreenReader>(child, false));
+            }
+        }
+        opener = around ? around->m_opener.data() : nullptr;
+    }
+    return nullptr;
 }
 
 } // namespace Zintu

@@ -6,15 +6,18 @@
 
 namespace Zintu {
 
-/// What a screen reader hears of an item beyond its accessible name. `ScreenReader.covers: true` marks what lies
-/// over other screens, as a page, a sheet or a dialog does: while it shows, the screen reader is told nothing of what
-/// is drawn beneath it in the region it fills, its focus moves into it, and back to what opened it when it goes.
+/// What a screen reader hears of an item beyond its accessible name. A screen reader hears only what is in sight:
+/// nothing outside a clipping item or a scrolling view, and nothing that an item marked `ScreenReader.opaque: true`,
+/// as the ground of a bar is, is drawn over. `ScreenReader.covers: true` marks what lies over other screens, as a page,
+/// a sheet or a dialog does: it hides what it is drawn over too, its focus moves into it once it has come in, and back
+/// to what opened it when it goes.
 class ScreenReader : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("An attached property: ScreenReader.covers.")
+    QML_UNCREATABLE("An attached property: ScreenReader.covers and ScreenReader.opaque.")
     QML_ATTACHED(Zintu::ScreenReader)
     Q_PROPERTY(bool covers READ Covers WRITE SetCovers NOTIFY coversChanged)
+    Q_PROPERTY(bool opaque MEMBER m_opaque NOTIFY opaqueChanged)
 
 public:
     explicit ScreenReader(QObject* owner);
@@ -27,21 +30,34 @@ public:
 
     /// Whether `item` covers what lies beneath it, while it shows.
     static bool IsCover(QQuickItem* item);
-    /// What the screen reader was last moved to, as a cover opened or closed, while it is still there.
+    /// Whether `item` hides what is drawn before it where it lies, while it shows: a cover, or an opaque item.
+    static bool HidesBeneath(QQuickItem* item);
+    /// What the screen reader was last moved to, while it is still there.
     static QQuickItem* Focused();
+    /// Moves a screen reader to the first node of `area` once that has come in, as for a screen that a tab brings
+    /// or a page that is filled anew. A cover that is coming in there goes on as it would.
+    static void MoveInto(QQuickItem* area);
 
 signals:
     void coversChanged();
+    void opaqueChanged();
 
 private:
+    static void Arrive(QQuickItem* canvas, QQuickItem* area, ScreenReader* cover, QQuickItem* opener);
+    static void Leave(ScreenReader* cover);
+    static void OnFrame();
+    /// The first of `opener` and the openers of the covers it lay on that is still listed.
+    static QQuickItem* WayBack(QQuickItem* opener, const QList<QQuickItem*>& listed);
+
     void OnShownChange();
-    void MoveFocusIn();
-    void GiveFocusBack();
 
     QQuickItem* m_item;
     bool m_covers = false;
+    bool m_opaque = false;
     QPointer<QQuickItem> m_canvas;
     QPointer<QQuickItem> m_opener;
+    bool m_shows = false;
+    QRectF m_region; // Where the cover lay once it had come in, in the scene.
 };
 
 /// Makes the canvas list to a screen reader only what is in front: see ScreenReader. Runs before the first window is
