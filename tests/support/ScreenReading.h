@@ -19,6 +19,32 @@ inline void Collect(QAccessibleInterface* node, QStringList& names)
     }
 }
 
+/// Everything that a screen reader may be told of each node below `node`: its name, description, value and text.
+inline void CollectSaid(QAccessibleInterface* node, QStringList& said)
+{
+    for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+        said.append(node->text(kind));
+    if (QAccessibleTextInterface* text = node->textInterface())
+        said.append(text->text(0, text->characterCount()));
+    for (int index = 0; index < node->childCount(); ++index) {
+        if (QAccessibleInterface* child = node->child(index))
+            CollectSaid(child, said);
+    }
+}
+
+/// The first node below `node` of that name, if any.
+inline QAccessibleInterface* NodeNamed(QAccessibleInterface* node, const QString& name)
+{
+    if (node->text(QAccessible::Name) == name)
+        return node;
+    for (int index = 0; index < node->childCount(); ++index) {
+        QAccessibleInterface* child = node->child(index);
+        if (QAccessibleInterface* found = child ? NodeNamed(child, name) : nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
 /// The text of the first field of that name.
 inline QString ValueOf(QAccessibleInterface* node, const QString& name)
 {
@@ -54,6 +80,13 @@ protected:
         QStringList names;
         Collect(Tree(), names);
         return names;
+    }
+    /// All that the screen reader may be told of every node in the window.
+    QStringList Said()
+    {
+        QStringList said;
+        CollectSaid(Tree(), said);
+        return said;
     }
     /// The name of what the screen reader was last moved to.
     QString Focused()
