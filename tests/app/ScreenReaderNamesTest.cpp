@@ -1,4 +1,6 @@
 #include "accounts/AccountsTest.h"
+#include "support/ChatTest.h"
+#include "support/Pictures.h"
 #include "support/ScreenReading.h"
 
 #include <QAccessible>
@@ -59,5 +61,84 @@ INSTANTIATE_TEST_SUITE_P(
            PasswordForm{"OlderLogIn", "OlderScene", {"Log in"}, {"Password"}},
            PasswordForm{"OlderSignUp", "OlderScene", {"Sign up with e-mail"}, {"Password", "Confirm password"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// The names in the order heard, from the first that is one of `names` on, keeping only those.
+QStringList HeardInOrder(const QStringList& reachable, const QStringList& names)
+{
+    QStringList heard;
+    for (const QString& name : reachable) {
+        if (names.contains(name))
+            heard.append(name);
+    }
+    return heard;
+}
+
+class ChatBubbles : public WithScreenReader<ChatTest> {};
+
+TEST_F(ChatBubbles, AreHeardWithTheirSpeakerFirst)
+{
+    AddScene({{{"character", "Anna"}}, {{"character", "Anna"}}, {{"character", "Ben"}}, {}});
+    Open();
+    Next(3);
+
+    const QStringList names{"Anna", "Line 0.", "Line 1.", "Ben", "Line 2.", "Line 3."};
+    EXPECT_THAT(HeardInOrder(Reachable(), names), ElementsAreArray(names));
+}
+
+class WelcomeTeaser : public WithScreenReader<AccountsTest> {};
+
+TEST_F(WelcomeTeaser, SaysWhoSendsEachMessage)
+{
+    Launch();
+    phone->Wait(3);
+
+    const QStringList messages{"M: Thanks for leaving the porch light on.", "You: I'm not home yet.",
+                               "M: Then who just waved from your window?", "You: typing"};
+    EXPECT_THAT(HeardInOrder(Reachable(), messages), ElementsAreArray(messages));
+}
+
+/// The older reader on a chapter with a character who has a picture, one without, and one whom the story hides.
+class OlderReaderHeard : public WithScreenReader<AppTest> {
+protected:
+    void SetUp() override
+    {
+        WithScreenReader<AppTest>::SetUp();
+        const QString book = "Live/Books/01 Night & Day/";
+        PutFile(book + "Description.txt", "About it");
+        PutFile(book + "Avatars/Ann.png", Png(Qt::red, {20, 20}));
+        PutFile(book + "01 One/text.txt", "T\nE\n\n@Ann: alpha\n@Wren: beta\n@???: gamma\ndelta");
+        SignUp();
+        phone->Open("OlderScene");
+        phone->Wait(1);
+        phone->Tap("Start reading");
+        phone->Wait(1);
+    }
+};
+
+TEST_F(OlderReaderHeard, EachSpeakerBeforeTheLineAndStepsWithoutATap)
+{
+    const QStringList lines{"Ann: alpha", "Wren: beta", "gamma", "delta"};
+    ASSERT_THAT(HeardInOrder(Reachable(), lines), ElementsAre("Ann: alpha", "Wren: beta"));
+    EXPECT_THAT(Reachable(), IsSupersetOf({"Menu", "Previous", "Next"}));
+
+    PressNode("Next");
+    PressNode("Next");
+    EXPECT_THAT(HeardInOrder(Reachable(), lines), ElementsAreArray(lines)) << "the hidden speaker is not said";
+    EXPECT_THAT(Reachable(), Not(Contains("W"))) << "the initial on the avatar";
+
+    PressNode("Previous");
+    EXPECT_THAT(HeardInOrder(Reachable(), lines), ElementsAre("Ann: alpha", "Wren: beta", "gamma"));
+}
+
+TEST_F(OlderReaderHeard, SaysWhetherTheSoundIsOn)
+{
+    PressNode("Menu");
+    QAccessibleInterface* sound = NodeNamed(Tree(), "Sound");
+    ASSERT_TRUE(sound);
+    EXPECT_TRUE(sound->state().checkable);
+    EXPECT_TRUE(sound->state().checked);
+    phone->Tap("Sound");
+    EXPECT_FALSE(NodeNamed(Tree(), "Sound")->state().checked);
+}
 
 } // namespace Zintu::Test

@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 namespace Zintu::Test {
 
 /// Appends every name below `node` to `names`, in the order of the tree.
@@ -93,6 +95,15 @@ protected:
     {
         QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(ScreenReader::Focused());
         return focused ? focused->text(QAccessible::Name) : QString();
+    }
+
+    /// Presses a node as a screen reader does, with no finger on the screen.
+    void PressNode(const QString& name)
+    {
+        QAccessibleInterface* node = NodeNamed(Tree(), name);
+        ASSERT_TRUE(node && node->actionInterface()) << "no \"" << name.toStdString() << "\" to press";
+        node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        this->phone->Wait(0.25);
     }
 
     void Walk(const QStringList& labels)
