@@ -1,4 +1,5 @@
 #include "accounts/AccountsTest.h"
+#include "config/Config.h"
 #include "support/ChatTest.h"
 #include "support/Pictures.h"
 #include "support/ScreenReading.h"
@@ -140,5 +141,49 @@ TEST_F(OlderReaderHeard, SaysWhetherTheSoundIsOn)
     phone->Tap("Sound");
     EXPECT_FALSE(NodeNamed(Tree(), "Sound")->state().checked);
 }
+
+/// A row of tabs, the way a reader reaches it.
+struct TabRow {
+    const char* name;
+    QString scene;
+    QStringList open;
+    QString chosen; // Chosen as it opens.
+    QString other;
+};
+
+void PrintTo(const TabRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ChosenTab : public WithScreenReader<SampleTest>, public WithParamInterface<TabRow> {};
+
+TEST_P(ChosenTab, SaysWhichTabIsChosenAndMovesThatWhenAnotherIsPressed)
+{
+    Put("users/" + Config::UserID, {{"categories", "mystery"}});
+    phone->Open(GetParam().scene);
+    phone->Wait(5);
+    Walk(GetParam().open);
+    const auto chosen = [this](const QString& name) {
+        QAccessibleInterface* tab = NodeNamed(Tree(), name);
+        EXPECT_TRUE(tab && tab->role() == QAccessible::PageTab) << name.toStdString();
+        return tab && tab->state().selectable && tab->state().selected;
+    };
+    EXPECT_TRUE(chosen(GetParam().chosen));
+    EXPECT_FALSE(chosen(GetParam().other));
+
+    PressNode(GetParam().other);
+    phone->Wait(1);
+    EXPECT_TRUE(chosen(GetParam().other));
+    EXPECT_FALSE(chosen(GetParam().chosen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ChosenTab,
+                         Values(TabRow{"TabBar", "MenuScene", {}, "Home", "Explore"},
+                                TabRow{"CoverPage", "MenuScene", {"Rain Check"}, "Episodes (2)", "Reviews (1)"},
+                                TabRow{
+                                    "Profile", "MenuScene", {"Rain Check", "Odile Ferrant"}, "Series", "Activity (1)"},
+                                TabRow{"OlderMenu", "OlderMenuScene", {}, "Home", "Explore"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace Zintu::Test
