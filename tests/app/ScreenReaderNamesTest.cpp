@@ -186,4 +186,40 @@ INSTANTIATE_TEST_SUITE_P(Rows, ChosenTab,
                                 TabRow{"OlderMenu", "OlderMenuScene", {}, "Home", "Explore"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class ReaderValues : public WithScreenReader<ChatTest> {};
+
+TEST_F(ReaderValues, TheProgressBarAndTheSlidersSayHowFarAlongTheyAre)
+{
+    AddLines(4);
+    Open();
+    Next(2);
+    phone->Wait(1);
+    QAccessibleInterface* progress = NodeNamed(Tree(), "Progress");
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(progress->text(QAccessible::Description), "75%") << "three of four lines";
+
+    Walk({"Menu", "Settings"});
+    QAccessibleInterface* slider = NodeNamed(Tree(), "Volume");
+    ASSERT_TRUE(slider && slider->valueInterface());
+    const QAccessibleValueInterface* range = slider->valueInterface();
+    EXPECT_LT(range->minimumValue().toDouble(), range->maximumValue().toDouble());
+    EXPECT_GE(range->currentValue().toDouble(), range->minimumValue().toDouble());
+    EXPECT_LE(range->currentValue().toDouble(), range->maximumValue().toDouble());
+}
+
+TEST_F(ReaderValues, AReactionSaysWhatItDoes)
+{
+    AddLines(2);
+    Open();
+    Next();
+    phone->Hold("Line 1.");
+    phone->Wait(1);
+    for (const QString reaction : {"heart", "like", "dislike", "laugh", "nice"}) {
+        QAccessibleInterface* toggle = NodeNamed(Tree(), reaction);
+        ASSERT_TRUE(toggle) << reaction.toStdString();
+        EXPECT_EQ(toggle->text(QAccessible::Description), "React with " + reaction);
+    }
+}
+
 } // namespace Zintu::Test
