@@ -153,27 +153,6 @@ private:
     }
 };
 
-/// A field may be asked for its interface while it is made, before its echo mode is set, and Qt Quick's interface,
-/// which gives the text, would then stay: so the field's interface is made again whenever its echo mode changes.
-class EchoModeWatch : public QObject {
-    Q_OBJECT
-
-public:
-    explicit EchoModeWatch(QObject* field) : QObject(field)
-    {
-        const QMetaProperty echoMode = field->metaObject()->property(field->metaObject()->indexOfProperty("echoMode"));
-        connect(field, echoMode.notifySignal(), this, metaObject()->method(metaObject()->indexOfSlot("Forget()")));
-    }
-
-public slots:
-    void Forget()
-    {
-        // Asking makes one if there is none, which is then dropped as well.
-        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(parent()))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-    }
-};
-
 QAccessibleInterface* PasswordFactory(const QString&, QObject* object)
 {
     auto* field = qobject_cast<QQuickItem*>(object);
@@ -186,11 +165,22 @@ QAccessibleInterface* PasswordFactory(const QString&, QObject* object)
 
 } // namespace
 
+EchoModeWatch::EchoModeWatch(QObject* field) : QObject(field)
+{
+    const QMetaProperty echoMode = field->metaObject()->property(field->metaObject()->indexOfProperty("echoMode"));
+    connect(field, echoMode.notifySignal(), this, metaObject()->method(metaObject()->indexOfSlot("Forget()")));
+}
+
+void EchoModeWatch::Forget()
+{
+    // Asking makes one if there is none, which is then dropped as well.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(parent()))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 void InstallPasswordAccessible()
 {
     QAccessible::installFactory(PasswordFactory);
 }
 
 } // namespace Zintu
-
-#include "PasswordAccessible.moc"
