@@ -50,9 +50,10 @@ protected:
     /// The lines on screen.
     QString Page()
     {
-        return phone->Labels()
-            .filter(QRegularExpression("^(alpha|beta|gamma|delta|epsilon|zeta|eta|theta)$"))
-            .join(' ');
+        // A bubble is heard with its speaker first.
+        QStringList lines =
+            phone->Labels().filter(QRegularExpression("^(?:\\w+: )?(alpha|beta|gamma|delta|epsilon|zeta|eta|theta)$"));
+        return lines.replaceInStrings(QRegularExpression("^\\w+: "), "").join(' ');
     }
     QString Reported(const QString& key)
     {

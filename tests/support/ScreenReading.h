@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 namespace Zintu::Test {
 
 /// Appends every name below `node` to `names`, in the order of the tree.
@@ -17,6 +19,32 @@ inline void Collect(QAccessibleInterface* node, QStringList& names)
         if (QAccessibleInterface* child = node->child(index))
             Collect(child, names);
     }
+}
+
+/// Everything that a screen reader may be told of each node below `node`: its name, description, value and text.
+inline void CollectSaid(QAccessibleInterface* node, QStringList& said)
+{
+    for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+        said.append(node->text(kind));
+    if (QAccessibleTextInterface* text = node->textInterface())
+        said.append(text->text(0, text->characterCount()));
+    for (int index = 0; index < node->childCount(); ++index) {
+        if (QAccessibleInterface* child = node->child(index))
+            CollectSaid(child, said);
+    }
+}
+
+/// The first node below `node` of that name, if any.
+inline QAccessibleInterface* NodeNamed(QAccessibleInterface* node, const QString& name)
+{
+    if (node->text(QAccessible::Name) == name)
+        return node;
+    for (int index = 0; index < node->childCount(); ++index) {
+        QAccessibleInterface* child = node->child(index);
+        if (QAccessibleInterface* found = child ? NodeNamed(child, name) : nullptr)
+            return found;
+    }
+    return nullptr;
 }
 
 /// The text of the first field of that name.
@@ -55,11 +83,27 @@ protected:
         Collect(Tree(), names);
         return names;
     }
+    /// All that the screen reader may be told of every node in the window.
+    QStringList Said()
+    {
+        QStringList said;
+        CollectSaid(Tree(), said);
+        return said;
+    }
     /// The name of what the screen reader was last moved to.
     QString Focused()
     {
         QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(ScreenReader::Focused());
         return focused ? focused->text(QAccessible::Name) : QString();
+    }
+
+    /// Presses a node as a screen reader does, with no finger on the screen.
+    void PressNode(const QString& name)
+    {
+        QAccessibleInterface* node = NodeNamed(Tree(), name);
+        ASSERT_TRUE(node && node->actionInterface()) << "no \"" << name.toStdString() << "\" to press";
+        node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        this->phone->Wait(0.25);
     }
 
     void Walk(const QStringList& labels)

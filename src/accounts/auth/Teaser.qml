@@ -25,6 +25,6 @@ Item {
         TeaserBubble { shown: teaser.played; speaker: "M"; text: "Thanks for leaving\nthe porch light on." }
         TeaserBubble { shown: teaser.played - 1; text: "I'm not home yet." }
         TeaserBubble { shown: teaser.played - 2; speaker: "M"; text: "Then who just waved\nfrom your window?" }
-        TeaserBubble { shown: teaser.played - 3; text: "•  •  •" }
+        TeaserBubble { shown: teaser.played - 3; text: "•  •  •"; spoken: "typing" }
     }
 }

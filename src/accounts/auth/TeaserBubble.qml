@@ -7,6 +7,7 @@ Item {
 
     property alias text: words.text
     property string speaker // Empty for the reader's own side.
+    property string spoken: text.replace(/\n/g, " ") // What a screen reader says of the message, after its speaker.
     property real shown: 1
     readonly property bool isOwn: speaker === ""
     readonly property real arrival: Math.max(0, Math.min(1, shown))
@@ -59,6 +60,7 @@ Item {
             lineHeight: 1.08
             elide: Text.ElideNone
             wrapMode: Text.NoWrap
+            Accessible.name: (message.isOwn ? "You" : message.speaker) + ": " + message.spoken
         }
     }
 }

@@ -6,16 +6,31 @@ import Zintu.Runtime
 ScreenMenuBase {
     id: root
 
-    component Tab: Pressable {
+    component Tab: Item {
         id: tab
 
+        property alias text: button.text
         property string iconName
         property bool isSelected
         readonly property color color: isSelected ? Theme.text : Theme.textInactive
 
+        signal clicked
+
         width: parent.width / 4
         height: parent.height
+        // Qt Quick Controls would have its button heard as a plain button, so the tab speaks for it.
+        Accessible.role: Accessible.PageTab
+        Accessible.name: text
+        Accessible.selectable: true
+        Accessible.selected: isSelected
+        Accessible.onPressAction: clicked()
 
+        Pressable {
+            id: button
+            anchors.fill: parent
+            onClicked: tab.clicked()
+            Accessible.ignored: true
+        }
         Column {
             anchors.centerIn: parent
             spacing: Theme.gapSmall / 2

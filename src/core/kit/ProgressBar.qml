@@ -1,7 +1,7 @@
 import QtQuick
 import Zintu.Core
 
-// A thin bar, filled from 0 to 1.
+// A thin bar, filled from 0 to 1. A screen reader hears how full it is.
 Rectangle {
     id: bar
 
@@ -18,4 +18,9 @@ Rectangle {
         radius: bar.radius
         color: bar.fillColor
     }
+
+    // Qt Quick gives a progress bar no value to ask for, so it says how full it is.
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: "Progress"
+    Accessible.description: Math.round(100 * Math.max(0, Math.min(1, value))) + "%"
 }

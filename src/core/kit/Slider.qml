@@ -7,6 +7,9 @@ T.Slider {
     id: slider
 
     property string text
+    // What Qt Quick tells a screen reader of the range: it knows a slider's ends by these names.
+    readonly property real minimumValue: from
+    readonly property real maximumValue: to
 
     implicitWidth: 4 * Theme.touchTarget
     implicitHeight: Theme.touchTarget
@@ -18,6 +21,7 @@ T.Slider {
         width: slider.availableWidth
         height: implicitHeight
         value: (slider.handle.x + slider.handle.width / 2 - x) / width
+        Accessible.ignored: true
     }
 
     handle: Rectangle {

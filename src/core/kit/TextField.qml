@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Zintu.Core
 
-// One line of input. Its `placeholderText` is its accessible name.
+// One line of input. Its `placeholderText` is its accessible name; a screen reader hears a password as dots.
 T.TextField {
     id: field
 
@@ -31,15 +31,6 @@ T.TextField {
             name: field.iconName
             color: Theme.textMuted
         }
-    }
-
-    // Qt withholds the name of a password field along with its text.
-    Item {
-        anchors.fill: parent
-        visible: field.echoMode === TextInput.Password
-
-        Accessible.role: Accessible.StaticText
-        Accessible.name: field.accessibleName
     }
 
     Accessible.name: accessibleName

@@ -8,12 +8,19 @@ TabBase {
     Layout.fillWidth: true
     Layout.fillHeight: true
     implicitWidth: Theme.touchTarget // The same for all, so that they share the bar equally.
+    // Qt Quick Controls would have its button heard as a plain button, so the tab speaks for it.
+    Accessible.role: Accessible.PageTab
+    Accessible.name: label
+    Accessible.selectable: true
+    Accessible.selected: isSelected
+    Accessible.onPressAction: clicked()
 
     Pressable {
         anchors.fill: parent
         horizontalPadding: Theme.gapSmall
         text: root.label
         onClicked: root.clicked()
+        Accessible.ignored: true
 
         contentItem: Label {
             text: root.label

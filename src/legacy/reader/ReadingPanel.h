@@ -25,6 +25,17 @@ public:
     void MovePrevious();
 
     Q_INVOKABLE void Tap();
+    // What a tap on the lower or the upper half of the page does.
+    Q_INVOKABLE void TapNext()
+    {
+        Tap();
+        MoveNext(true);
+    }
+    Q_INVOKABLE void TapPrevious()
+    {
+        Tap();
+        MovePrevious();
+    }
     Q_INVOKABLE void TopPress();
     Q_INVOKABLE void SharePress();
     Q_INVOKABLE void Back();

@@ -19,6 +19,31 @@ ReadingPanelBase {
         id: scene
         anchors.fill: parent
     }
+    // The taps of the page, as a screen reader offers them: it has no taps of its own to give.
+    Column {
+        component Zone: Item {
+            width: parent.width
+            Accessible.role: Accessible.Button
+        }
+
+        anchors.fill: parent
+
+        Zone {
+            height: Theme.barHeight
+            Accessible.name: "Menu"
+            Accessible.onPressAction: root.TopPress()
+        }
+        Zone {
+            height: parent.height / 2 - Theme.barHeight
+            Accessible.name: "Previous"
+            Accessible.onPressAction: root.TapPrevious()
+        }
+        Zone {
+            height: parent.height / 2
+            Accessible.name: "Next"
+            Accessible.onPressAction: root.TapNext()
+        }
+    }
     // A page taller than the screen scrolls. The page holds the taps, and takes a drag that it can follow.
     Scroller {
         id: pageScroll
@@ -82,6 +107,8 @@ ReadingPanelBase {
             IconButton {
                 text: "Sound"
                 iconName: audio.isAudio ? "volume_up" : "volume_off"
+                Accessible.checkable: true
+                Accessible.checked: audio.isAudio
                 onClicked: audio.OnChangeAudio()
 
                 AudioSettings { id: audio }

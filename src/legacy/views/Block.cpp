@@ -31,6 +31,7 @@ void Block::SetSpeaker(const ScriptLine& line)
     color = media.GetCharacterColor(characterName);
     isLeft = !media.cast.IsMain(characterName);
     hasAvatar = !characterName.isEmpty() && !characterName.contains("??");
+    speaker = hasAvatar ? characterName : QString();
     avatarTexture->SetImage(media.GetAvatarTexture(line.avatar, characterName));
     if (!avatarTexture->hasImage)
         avatarLabel =

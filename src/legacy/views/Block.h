@@ -18,6 +18,7 @@ class Block : public Zintu::SceneComponent {
     SHOWN(QColor, color)
     SHOWN(bool, hasAvatar)
     SHOWN(QString, avatarLabel) // The initial of a character who has no picture.
+    SHOWN(QString, speaker)     // Who says the line, as a screen reader tells it; empty when the story hides it.
     SHOWN(bool, isNewest, true) // Of one character's lines in a row, only that has the avatar and the corner.
     WIRED(Zintu::Picture, avatarTexture)
     WIRED(Zintu::Legacy::ImageViewer, inlineImageTexture)

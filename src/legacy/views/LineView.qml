@@ -31,6 +31,7 @@ LineViewBase {
             anchors.centerIn: parent
             visible: text !== ""
             text: root.avatarLabel
+            Accessible.ignored: true // The bubble says who speaks.
         }
         Picture {
             id: face
@@ -47,6 +48,7 @@ LineViewBase {
         visible: root.isQuoted
         widest: root.width - 2 * inset
         markup: root.isQuoted ? root.label : ""
+        speaker: root.speaker
         color: root.color
         isLeft: root.isLeft
         hasCorner: root.isNewest

@@ -1,11 +1,13 @@
 import QtQuick
 import Zintu.Core
+import Zintu.Runtime
 
 // A speech bubble as large as its text. The newest of a character's has a corner towards the avatar.
 Rectangle {
     id: bubble
 
     property alias markup: label.markup
+    property string speaker // Heard before the line.
     property real widest
     property bool isLeft
     property bool hasCorner
@@ -29,5 +31,6 @@ Rectangle {
         y: Theme.gap + Theme.gapSmall / 2
         width: bubble.widest - 2 * x
         font.pixelSize: Theme.headingSize
+        Accessible.name: (bubble.speaker === "" ? "" : bubble.speaker + ": ") + Markup.ToPlainText(markup)
     }
 }

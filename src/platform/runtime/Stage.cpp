@@ -1,5 +1,6 @@
 #include "platform/runtime/Stage.h"
 
+#include "platform/runtime/PasswordAccessible.h"
 #include "platform/runtime/SceneComponent.h"
 #include "platform/runtime/ScreenReader.h"
 
@@ -26,6 +27,7 @@ void DeleteChildren(QQuickItem* layer)
 
 // Before main, so that it comes before Qt Quick's own factory, which the first window installs.
 Q_CONSTRUCTOR_FUNCTION(InstallCanvasAccessible)
+Q_CONSTRUCTOR_FUNCTION(InstallPasswordAccessible)
 
 Stage::Stage(QQuickItem* parent)
     : QQuickItem(parent), m_sceneLayer(new QQuickItem(this)), m_keptLayer(new QQuickItem(this))

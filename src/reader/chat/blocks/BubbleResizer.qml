@@ -26,6 +26,7 @@ Rectangle {
     RichText {
         id: message
         x: bubble.inset
+        z: 1 // Heard after the speaker's name, which a block adds to the bubble.
         y: Theme.gap + bubble.nameHeight
         width: bubble.adjustedWidth - 2 * x
         markup: bubble.view.text

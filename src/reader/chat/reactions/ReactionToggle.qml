@@ -12,6 +12,7 @@ Pressable {
     implicitWidth: Theme.controlHeight
     implicitHeight: Theme.controlHeight
 
+    Accessible.description: "React with " + text
     Accessible.checkable: true
     Accessible.checked: checked
 

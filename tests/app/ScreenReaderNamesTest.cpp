@@ -1,0 +1,225 @@
+#include "accounts/AccountsTest.h"
+#include "config/Config.h"
+#include "support/ChatTest.h"
+#include "support/Pictures.h"
+#include "support/ScreenReading.h"
+
+#include <QAccessible>
+
+namespace Zintu::Test {
+
+using namespace testing;
+
+namespace {
+
+/// A form with password fields, the way a reader reaches it.
+struct PasswordForm {
+    const char* name;
+    QString scene;
+    QStringList open;
+    QStringList fields; // Its password fields, in order.
+};
+
+void PrintTo(const PasswordForm& form, std::ostream* out)
+{
+    *out << form.name;
+}
+
+} // namespace
+
+class PasswordsUnsaid : public WithScreenReader<AccountsTest>, public WithParamInterface<PasswordForm> {};
+
+TEST_P(PasswordsUnsaid, AFieldIsNamedOnceAndGivesOnlyDots)
+{
+    const QString secret = "never-say-me";
+    phone->Open(GetParam().scene);
+    phone->Wait(1);
+    Walk(GetParam().open);
+    for (const QString& field : GetParam().fields) {
+        phone->Tap(field);
+        phone->Type(secret);
+    }
+    phone->Wait(0.5);
+
+    for (const QString& said : Said())
+        EXPECT_THAT(said.toStdString(), Not(HasSubstr(secret.toStdString())));
+    for (const QString& field : GetParam().fields) {
+        EXPECT_EQ(Reachable().count(field), 1) << field.toStdString() << ": no labels besides the field's own name";
+        QAccessibleInterface* node = NodeNamed(Tree(), field);
+        ASSERT_TRUE(node) << field.toStdString();
+        EXPECT_EQ(node->role(), QAccessible::EditableText);
+        EXPECT_TRUE(node->state().passwordEdit);
+        EXPECT_EQ(node->text(QAccessible::Value), QString(secret.size(), QChar(u'●')));
+        ASSERT_TRUE(node->textInterface());
+        EXPECT_EQ(node->textInterface()->characterCount(), secret.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, PasswordsUnsaid,
+    Values(PasswordForm{"LogIn", "LoginScene", {"Log in"}, {"Password"}},
+           PasswordForm{"SignUp", "LoginScene", {"Sign up with e-mail"}, {"Password", "Confirm password"}},
+           PasswordForm{"OlderLogIn", "OlderScene", {"Log in"}, {"Password"}},
+           PasswordForm{"OlderSignUp", "OlderScene", {"Sign up with e-mail"}, {"Password", "Confirm password"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// The names in the order heard, from the first that is one of `names` on, keeping only those.
+QStringList HeardInOrder(const QStringList& reachable, const QStringList& names)
+{
+    QStringList heard;
+    for (const QString& name : reachable) {
+        if (names.contains(name))
+            heard.append(name);
+    }
+    return heard;
+}
+
+class ChatBubbles : public WithScreenReader<ChatTest> {};
+
+TEST_F(ChatBubbles, AreHeardWithTheirSpeakerFirst)
+{
+    AddScene({{{"character", "Anna"}}, {{"character", "Anna"}}, {{"character", "Ben"}}, {}});
+    Open();
+    Next(3);
+
+    const QStringList names{"Anna", "Line 0.", "Line 1.", "Ben", "Line 2.", "Line 3."};
+    EXPECT_THAT(HeardInOrder(Reachable(), names), ElementsAreArray(names));
+}
+
+class WelcomeTeaser : public WithScreenReader<AccountsTest> {};
+
+TEST_F(WelcomeTeaser, SaysWhoSendsEachMessage)
+{
+    Launch();
+    phone->Wait(3);
+
+    const QStringList messages{"M: Thanks for leaving the porch light on.", "You: I'm not home yet.",
+                               "M: Then who just waved from your window?", "You: typing"};
+    EXPECT_THAT(HeardInOrder(Reachable(), messages), ElementsAreArray(messages));
+}
+
+/// The older reader on a chapter with a character who has a picture, one without, and one whom the story hides.
+class OlderReaderHeard : public WithScreenReader<AppTest> {
+protected:
+    void SetUp() override
+    {
+        WithScreenReader<AppTest>::SetUp();
+        const QString book = "Live/Books/01 Night & Day/";
+        PutFile(book + "Description.txt", "About it");
+        PutFile(book + "Avatars/Ann.png", Png(Qt::red, {20, 20}));
+        PutFile(book + "01 One/text.txt", "T\nE\n\n@Ann: alpha\n@Wren: beta\n@???: gamma\ndelta");
+        SignUp();
+        phone->Open("OlderScene");
+        phone->Wait(1);
+        phone->Tap("Start reading");
+        phone->Wait(1);
+    }
+};
+
+TEST_F(OlderReaderHeard, EachSpeakerBeforeTheLineAndStepsWithoutATap)
+{
+    const QStringList lines{"Ann: alpha", "Wren: beta", "gamma", "delta"};
+    ASSERT_THAT(HeardInOrder(Reachable(), lines), ElementsAre("Ann: alpha", "Wren: beta"));
+    EXPECT_THAT(Reachable(), IsSupersetOf({"Menu", "Previous", "Next"}));
+
+    PressNode("Next");
+    PressNode("Next");
+    EXPECT_THAT(HeardInOrder(Reachable(), lines), ElementsAreArray(lines)) << "the hidden speaker is not said";
+    EXPECT_THAT(Reachable(), Not(Contains("W"))) << "the initial on the avatar";
+
+    PressNode("Previous");
+    EXPECT_THAT(HeardInOrder(Reachable(), lines), ElementsAre("Ann: alpha", "Wren: beta", "gamma"));
+}
+
+TEST_F(OlderReaderHeard, SaysWhetherTheSoundIsOn)
+{
+    PressNode("Menu");
+    QAccessibleInterface* sound = NodeNamed(Tree(), "Sound");
+    ASSERT_TRUE(sound);
+    EXPECT_TRUE(sound->state().checkable);
+    EXPECT_TRUE(sound->state().checked);
+    phone->Tap("Sound");
+    EXPECT_FALSE(NodeNamed(Tree(), "Sound")->state().checked);
+}
+
+/// A row of tabs, the way a reader reaches it.
+struct TabRow {
+    const char* name;
+    QString scene;
+    QStringList open;
+    QString chosen; // Chosen as it opens.
+    QString other;
+};
+
+void PrintTo(const TabRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ChosenTab : public WithScreenReader<SampleTest>, public WithParamInterface<TabRow> {};
+
+TEST_P(ChosenTab, SaysWhichTabIsChosenAndMovesThatWhenAnotherIsPressed)
+{
+    Put("users/" + Config::UserID, {{"categories", "mystery"}});
+    phone->Open(GetParam().scene);
+    phone->Wait(5);
+    Walk(GetParam().open);
+    const auto chosen = [this](const QString& name) {
+        QAccessibleInterface* tab = NodeNamed(Tree(), name);
+        EXPECT_TRUE(tab && tab->role() == QAccessible::PageTab) << name.toStdString();
+        return tab && tab->state().selectable && tab->state().selected;
+    };
+    EXPECT_TRUE(chosen(GetParam().chosen));
+    EXPECT_FALSE(chosen(GetParam().other));
+
+    PressNode(GetParam().other);
+    phone->Wait(1);
+    EXPECT_TRUE(chosen(GetParam().other));
+    EXPECT_FALSE(chosen(GetParam().chosen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ChosenTab,
+                         Values(TabRow{"TabBar", "MenuScene", {}, "Home", "Explore"},
+                                TabRow{"CoverPage", "MenuScene", {"Rain Check"}, "Episodes (2)", "Reviews (1)"},
+                                TabRow{
+                                    "Profile", "MenuScene", {"Rain Check", "Odile Ferrant"}, "Series", "Activity (1)"},
+                                TabRow{"OlderMenu", "OlderMenuScene", {}, "Home", "Explore"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ReaderValues : public WithScreenReader<ChatTest> {};
+
+TEST_F(ReaderValues, TheProgressBarAndTheSlidersSayHowFarAlongTheyAre)
+{
+    AddLines(4);
+    Open();
+    Next(2);
+    phone->Wait(1);
+    QAccessibleInterface* progress = NodeNamed(Tree(), "Progress");
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(progress->text(QAccessible::Description), "75%") << "three of four lines";
+
+    Walk({"Menu", "Settings"});
+    QAccessibleInterface* slider = NodeNamed(Tree(), "Volume");
+    ASSERT_TRUE(slider && slider->valueInterface());
+    const QAccessibleValueInterface* range = slider->valueInterface();
+    EXPECT_LT(range->minimumValue().toDouble(), range->maximumValue().toDouble());
+    EXPECT_GE(range->currentValue().toDouble(), range->minimumValue().toDouble());
+    EXPECT_LE(range->currentValue().toDouble(), range->maximumValue().toDouble());
+}
+
+TEST_F(ReaderValues, AReactionSaysWhatItDoes)
+{
+    AddLines(2);
+    Open();
+    Next();
+    phone->Hold("Line 1.");
+    phone->Wait(1);
+    for (const QString reaction : {"heart", "like", "dislike", "laugh", "nice"}) {
+        QAccessibleInterface* toggle = NodeNamed(Tree(), reaction);
+        ASSERT_TRUE(toggle) << reaction.toStdString();
+        EXPECT_EQ(toggle->text(QAccessible::Description), "React with " + reaction);
+    }
+}
+
+} // namespace Zintu::Test
