@@ -60,7 +60,7 @@ public:
     }
 
     const QString& UserID() const { return m_userID; }
-    bool HasKept() const { return m_kept.has_value(); }
+    const std::optional<EpisodePlace>& Kept() const { return m_kept; }
 
     void Enqueue(const Entry& entry)
     {
@@ -132,9 +132,13 @@ private:
     int m_owed = 0; ///< Hundredths that the episode has gained and the story has not.
 };
 
-bool ProgressSaver::HasKept() const
+void ProgressSaver::SaveKept(Notice onSaved)
 {
-    return m_ledger->HasKept();
+    m_ledger = Ledger::OfCurrentUser(*this);
+    if (const std::optional<EpisodePlace> kept = m_ledger->Kept())
+        Save(kept->index, kept->Progress(), std::move(onSaved));
+    else
+        Notify(onSaved);
 }
 
 ProgressSaver::ProgressSaver(const QString& storyID, const QString& seasonID, const QString& episodeID,

@@ -18,8 +18,8 @@ public:
 
     /// Keeps the place on this device at once, and cheaply, until the backend is known to hold as much.
     void Keep(int index, double progress);
-    /// Whether this device holds a place that the backend may not.
-    bool HasKept() const;
+    /// Saves the place that this device holds and the backend may not, as `Save` does.
+    void SaveKept(Notice onSaved = {});
     /// Saves for the current user, after the saves of this episode that are under way. `onSaved` always comes, later.
     void Save(int index, double progress, Notice onSaved = {});
 

@@ -37,12 +37,11 @@ void ReadingScreen::SaveProgress(const Notice& onSaved)
 
 void ReadingScreen::WriteProgress(const Notice& onSaved)
 {
-    // An episode that opened on its last block can be finished without passing the opening point, and one may have
-    // opened at a place that only this device held.
-    if (c > m_blockIndex || m_hasEnded || m_saver->HasKept())
+    // An episode that opened on its last block can be finished without passing the opening point.
+    if (c > m_blockIndex || m_hasEnded)
         m_saver->Save(c - 1, Fraction(), onSaved);
-    else
-        Notify(onSaved);
+    else // It may have opened at a place that only this device held.
+        m_saver->SaveKept(onSaved);
 }
 
 double ReadingScreen::Fraction() const

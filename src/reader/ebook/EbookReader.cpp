@@ -134,12 +134,11 @@ void EbookReader::WriteProgress(const Notice& onSaved)
 {
     if (currentProgress > endOfPage)
         currentProgress = 1;
-    // The page may have opened at a place that only this device held.
-    if (currentProgress > previousProgress || m_saver->HasKept()) {
+    if (currentProgress > previousProgress) {
         qInfo().nospace() << "SaveProgress " << currentProgress.value() << "   " << previousProgress;
         m_saver->Save(savedIndex, currentProgress, onSaved);
-    } else {
-        Notify(onSaved);
+    } else { // The page may have opened at a place that only this device held.
+        m_saver->SaveKept(onSaved);
     }
 }
 

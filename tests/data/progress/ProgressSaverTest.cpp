@@ -144,13 +144,15 @@ TEST_F(ProgressSaverTest, TheDeviceKeepsTheFurthestPlaceUntilTheBackendHoldsAsMu
         EXPECT_EQ(read(Config::UserID, "e"), test.raised) << Config::UserID.toStdString();
         EXPECT_EQ(read("someone else", "e"), std::nullopt);
         EXPECT_EQ(read(Config::UserID, "e2"), std::nullopt);
-        EXPECT_EQ(saver.HasKept(), test.raised && test.raised != test.stored);
+        const auto kept = [] { return DevicePlace(Config::UserID, "a", "s", "e").Kept().has_value(); };
+        EXPECT_EQ(kept(), test.raised && test.raised != test.stored);
         EXPECT_EQ(faults.Requests(Op::Writes).size(), writes) << "Keeping writes nothing to the backend.";
 
-        // A save that brings the backend as far makes the device forget.
-        saver.Save(9, 0.5);
+        // Once the backend holds as much, the device forgets.
+        saver.SaveKept();
         clock.Advance(1);
-        EXPECT_FALSE(ProgressSaver("a", "s", "e", 0).HasKept());
+        EXPECT_FALSE(kept());
+        EXPECT_EQ(read(Config::UserID, "e"), test.raised);
     }
 }
 
