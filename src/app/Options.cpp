@@ -101,7 +101,9 @@ Result<> ReadEntry(const QCommandLineParser& parser, Options& options)
             return Refusal(QString("\"%1\" is one link too many").arg(text));
         options.link = ParseLink(text);
         if (!options.link)
-            return Refusal(QString("\"%1\" is neither an invite link nor a zintu:// link").arg(text));
+            return Refusal(QString("\"%1\" is not a link that Zintu opens: an invite link, or "
+                                   "zintu://open/story/ID[/season/ID/episode/ID]")
+                               .arg(text));
     }
     return {};
 }

@@ -103,6 +103,26 @@ TEST_P(LinksForEachUser, OneThatLeadsNowhereEndsInAnAlertAndTheMenu)
     EXPECT_EQ(Config::UserID, userID);
 }
 
+TEST_P(LinksForEachUser, OneOfAnotherFormThatComesWhileTheAppRunsEndsInAnAlert)
+{
+    PrepareDevice(GetParam());
+    Restart();
+    Launch();
+    if (GetParam() != User::Remembered)
+        TapAndWait("Skip");
+    const QString scene = phone->SceneName();
+    emit Services::Current().attribution->appOpenAttributed(
+        {{"host", "open"}, {"path", "/stroy/fox/sesaon/s1/epsiode/e2"}});
+    LetScenesLoad();
+    EXPECT_THAT(Alerts(), testing::ElementsAre("Error: This link cannot be opened"));
+    EXPECT_EQ(phone->SceneName(), scene);
+
+    emit Services::Current().attribution->appOpenAttributed(
+        {{"host", "open"}, {"path", "/story/fox/season/s1/episode/e2"}});
+    LetScenesLoad();
+    EXPECT_EQ(Position(), "ReadingScene fox e2");
+}
+
 TEST_P(LinksForEachUser, OneThatCameOfflineOpensWhenTheNetworkIsBack)
 {
     PrepareDevice(GetParam());

@@ -1,3 +1,4 @@
+#include "accounts/messaging/LinkTarget.h"
 #include "support/DeviceTest.h"
 
 namespace Zintu::Test {
@@ -45,7 +46,7 @@ TEST_F(OptionsTest, ABadOneIsNamed)
         {{"--platform", "tv"}, "\"tv\" is not one of"},
         {{"--scene", "../Main"}, "--scene"},
         {{"--push", "[1]"}, "--push"},
-        {{"https://example.com/zntu/e30"}, "example.com"},
+        {{"https://example.com/zntu/e30"}, "is not a link that Zintu opens"},
         {{"zintu://open/story/a", "zintu://open/story/b"}, "story/b"},
         {{"--config", TempPath("nowhere")}, "no such file"},
         {{"--config", TempPath(".")}, "is a folder"},
@@ -58,6 +59,46 @@ TEST_F(OptionsTest, ABadOneIsNamed)
     for (const auto& [arguments, named] : cases) {
         const Result<Options> parsed = ParseOptions(arguments);
         EXPECT_THAT(parsed.Ok() ? "accepted" : parsed.Failure().message.toStdString(), testing::HasSubstr(named));
+    }
+}
+
+TEST_F(OptionsTest, ALinkOpensOnlyInAFormThatTheAppMakes)
+{
+    const auto invite = [](const LinkParameters& parameters) { return MakeInviteLink("zntu", parameters); };
+    const LinkParameters shared{
+        {"channel", "app_share"}, {"story", "fox"}, {"shared_by", "ann"}, {"is_retargeting", "true"}};
+    const QString sharedEpisode = invite(shared + LinkParameters{{"season", "s1"}, {"episode", "e2"}});
+    const std::pair<QString, QString> cases[] = {
+        {"zintu://open/story/fox", "fox  "},
+        {"zintu://open/story/fox/season/s1/episode/e2", "fox s1 e2"},
+        {"  zintu://OPEN/story/fox  ", "fox  "},
+        {invite(shared), "fox  "},
+        {"Read Now\n" + sharedEpisode + "?af_force_deeplink=true&af_dp=zintu://", "fox s1 e2"},
+        {"zintu://x", "refused"},
+        {"zintu://open/stroy/fox/sesaon/s1/epsiode/e2", "refused"},
+        {"zintu://open/story/fox/season/s1", "refused"},
+        {"zintu://open/story/fox/season/s1/episode/", "refused"},
+        {"zintu://open/story/fox/season/s1/episode/e2/block/b3", "refused"},
+        {"zintu://open/story/..", "refused"},
+        {"zintu://open/story", "refused"},
+        {"zintu://story/fox", "refused"},
+        {"zintu:open/story/fox", "refused"},
+        {invite({{"channel", "app_share"}, {"shared_by", "ann"}}), "refused"},
+        {invite({{"story", ""}}), "refused"},
+        {invite({{"story", "fox"}, {"season", "a/b"}, {"episode", "e2"}}), "refused"},
+    };
+    for (const auto& [link, target] : cases) {
+        const Result<Options> parsed = ParseOptions({link});
+        QString found = "refused";
+        if (parsed.Ok()) {
+            const IncomingLink& opened = parsed.Value().link.value();
+            const LinkTarget to = opened.isInvite ? LinkTarget::FromParameters(opened.data)
+                                                  : LinkTarget::FromPath(opened.data["path"].toString());
+            found = QStringList{to.storyID, to.seasonID, to.episodeID}.join(' ');
+        } else {
+            EXPECT_THAT(parsed.Failure().message.toStdString(), testing::HasSubstr(link.trimmed().toStdString()));
+        }
+        EXPECT_EQ(found, target) << link.toStdString();
     }
 }
 

@@ -72,6 +72,7 @@ TEST_F(ProgramTest, RefusesWithOneLineAndWritesNothing)
     const std::pair<QStringList, const char*> cases[] = {
         {{"--platform", "two\nlines"}, "--platform"},
         {{"--catalogue", TempPath("bad")}, "odd.json"},
+        {{"zintu://open/stroy/fox/sesaon/s1/epsiode/e2"}, "stroy"},
     };
     for (const auto& [arguments, named] : cases) {
         Start(arguments);

@@ -77,6 +77,17 @@ TEST_F(ChatSaving, ClosingTheWindowSaves)
     ExpectSaved(4, 0.25);
 }
 
+TEST_F(ChatSaving, HidingTheWindowSavesWithoutReporting)
+{
+    Open();
+    Next(4);
+    const qsizetype events = Recorded("analytics").size();
+    Stage::Current().window()->hide();
+    ExpectSaved(4, 0.25);
+    EXPECT_THAT(Recorded("analytics"), SizeIs(events));
+    Stage::Current().window()->show();
+}
+
 TEST_F(ChatSaving, LeavingWaitsForTheSaveOnlyWhileOnline)
 {
     for (const bool isOnline : {true, false}) {

@@ -112,6 +112,26 @@ TEST_F(Ebook, ReopensAtTheSameLineAlsoWhenThePictureIsLate)
     EXPECT_EQ(Read(story)["views"], 2);
 }
 
+TEST_F(Ebook, TheLineOutlastsAnEndWithoutWarningAndReachesTheBackendWhenTheWindowHides)
+{
+    Open();
+    ScrollTo(0.4);
+    const qreal place = PlaceOf("Line 25.");
+    faults.Fail(Op::Writes); // Nothing that quitting writes gets through, as when the app is killed.
+    Restart();
+    faults.Clear();
+    EXPECT_FALSE(Exists(Mine(episode)));
+
+    Open();
+    EXPECT_NEAR(PlaceOf("Line 25."), place, 1);
+    const qsizetype events = Recorded("analytics").size();
+    Stage::Current().window()->hide();
+    EXPECT_EQ(ProgressOf(episode), 0.4);
+    EXPECT_DOUBLE_EQ(ProgressOf(story), 0.4);
+    EXPECT_THAT(Recorded("analytics"), SizeIs(events));
+    Stage::Current().window()->show();
+}
+
 TEST_F(Ebook, APictureThatArrivesAboveDoesNotMoveTheLinesBeingRead)
 {
     faults.Hold(Op::Web);

@@ -50,6 +50,23 @@ void Program::Stop()
     process.waitForFinished();
 }
 
+void Program::Tap(QPoint point) const
+{
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", m_displayName);
+    tool.setProcessEnvironment(environment);
+    tool.start("xdotool", {"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
+    if (!tool.waitForFinished(patience) || tool.exitCode() != 0)
+        throw std::runtime_error("xdotool did not tap.");
+}
+
+void Program::Kill()
+{
+    process.kill();
+    process.waitForFinished();
+}
+
 qsizetype Program::Count(const std::function<bool(QRgb)>& test) const
 {
     return std::ranges::count_if(m_pixels, test);

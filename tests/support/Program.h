@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include <QPoint>
 #include <QProcess>
 #include <QRgb>
 #include <QTemporaryDir>
@@ -22,6 +23,11 @@ public:
     /// `name` is that of a program beside the running one. The display is empty again first.
     void Start(const QString& name, const QStringList& arguments);
     void Stop();
+
+    /// Taps the display at a point, in its pixels, as a finger would.
+    void Tap(QPoint point) const;
+    /// Ends the program at once, as a phone ends an app in the background, with no chance to save.
+    void Kill();
 
     /// How many pixels of the display pass a test.
     qsizetype Count(const std::function<bool(QRgb)>& test) const;

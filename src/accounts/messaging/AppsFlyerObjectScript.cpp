@@ -95,6 +95,9 @@ void AppsFlyerObjectScript::OnAppOpenAttribution(const QVariantMap& data)
     const bool isInvite = data.contains(AppsFlyerShare::storyKey);
     if (!isInvite && !(data.contains("host") && data.contains("path")))
         return;
+    // Ids read by their place in a path of another form would open some other episode, or none.
+    if (!isInvite && !IsOwnLink(data["host"].toString(), data["path"].toString()))
+        return Alert("Error", "This link cannot be opened");
 
     const bool isGuest = !Services::Current().auth->CurrentUser();
     if (isGuest)

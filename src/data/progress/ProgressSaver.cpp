@@ -4,39 +4,21 @@
 #include "config/Fields.h"
 #include "data/FirestoreManager.h"
 #include "data/Paths.h"
+#include "data/progress/DevicePlace.h"
 
 #include <QHash>
 #include <QQueue>
 
 #include <algorithm>
-#include <compare>
 
 namespace Zintu {
-
-namespace {
-
-/// A place in an episode. Progress counts in hundredths, as it is stored, so that the gains add up to it exactly.
-struct Mark {
-    int hundredths = 0;
-    int index = 0;
-
-    // clang-tidy 14 takes the 0 that a defaulted <=> compares with for a null pointer.
-    auto operator<=>(const Mark&) const = default; // NOLINT(modernize-use-nullptr)
-};
-
-Mark MarkAt(double progress, int index)
-{
-    return {qRound(FirestoreManager::RoundProgress(qBound(0.0, progress, 1.0)) * 100), index};
-}
-
-} // namespace
 
 /// One user's progress in one episode. All who save it share this, so their saves run one after the other.
 class ProgressSaver::Ledger : public std::enable_shared_from_this<Ledger> {
 public:
     struct Entry {
-        Mark reached;
-        Mark atOpening;
+        EpisodePlace reached;
+        EpisodePlace atOpening;
         Notice onSaved;
     };
 
@@ -61,12 +43,24 @@ public:
     void Refresh(const Notice& done = {})
     {
         const auto learn = [self = shared_from_this(), done](const MaybeDocument& stored) {
-            self->Learn(MarkAt(Fields::Number(stored, Config::Progress).value_or(0),
-                               Fields::Int(stored, Config::Index).value_or(0)));
+            self->Learn(EpisodePlace::At(Fields::Number(stored, Config::Progress).value_or(0),
+                                         Fields::Int(stored, Config::Index).value_or(0)));
             Notify(done);
         };
         FirestoreManager::GetEpisodeProgress(m_userID, m_storyID, m_seasonID, m_episodeID, learn, done);
     }
+
+    /// Keeps the place on the device, where it is further than what the backend is known to hold.
+    void Keep(const EpisodePlace& place)
+    {
+        if ((m_stored && place <= *m_stored) || (m_kept && place <= *m_kept))
+            return;
+        m_kept = place;
+        m_device.Keep(place);
+    }
+
+    const QString& UserID() const { return m_userID; }
+    const std::optional<EpisodePlace>& Kept() const { return m_kept; }
 
     void Enqueue(const Entry& entry)
     {
@@ -77,7 +71,14 @@ public:
 
 private:
     /// An answer may be older than our own last write, so what is known only ever moves forward.
-    void Learn(const Mark& mark) { m_stored = std::max(m_stored.value_or(mark), mark); }
+    void Learn(const EpisodePlace& mark)
+    {
+        m_stored = std::max(m_stored.value_or(mark), mark);
+        if (m_kept && *m_kept <= *m_stored) {
+            m_device.Settle(*m_stored);
+            m_kept.reset();
+        }
+    }
 
     void Begin()
     {
@@ -86,8 +87,8 @@ private:
 
     void WriteEpisode()
     {
-        const Mark reached = m_entries.head().reached;
-        const Mark before = m_stored.value_or(m_entries.head().atOpening);
+        const EpisodePlace reached = m_entries.head().reached;
+        const EpisodePlace before = m_stored.value_or(m_entries.head().atOpening);
         if (reached <= before)
             return m_owed > 0 ? WriteStory() : End();
 
@@ -124,10 +125,21 @@ private:
     const QString m_storyID;
     const QString m_seasonID;
     const QString m_episodeID;
+    DevicePlace m_device{m_userID, m_storyID, m_seasonID, m_episodeID};
+    std::optional<EpisodePlace> m_kept = m_device.Kept();
     QQueue<Entry> m_entries; ///< The first is under way.
-    std::optional<Mark> m_stored;
+    std::optional<EpisodePlace> m_stored;
     int m_owed = 0; ///< Hundredths that the episode has gained and the story has not.
 };
+
+void ProgressSaver::SaveKept(Notice onSaved)
+{
+    m_ledger = Ledger::OfCurrentUser(*this);
+    if (const std::optional<EpisodePlace> kept = m_ledger->Kept())
+        Save(kept->index, kept->Progress(), std::move(onSaved));
+    else
+        Notify(onSaved);
+}
 
 ProgressSaver::ProgressSaver(const QString& storyID, const QString& seasonID, const QString& episodeID,
                              double progressAtOpening)
@@ -138,13 +150,22 @@ ProgressSaver::ProgressSaver(const QString& storyID, const QString& seasonID, co
     m_ledger->Refresh();
 }
 
+void ProgressSaver::Keep(int index, double progress)
+{
+    if (progress <= 0)
+        return;
+    if (m_ledger->UserID() != Config::UserID)
+        m_ledger = Ledger::OfCurrentUser(*this);
+    m_ledger->Keep(EpisodePlace::At(progress, index));
+}
+
 void ProgressSaver::Save(int index, double progress, Notice onSaved)
 {
     // A guest may have signed up since the episode opened.
     m_ledger = Ledger::OfCurrentUser(*this);
     // Where nothing is read, the e-book reader's fixed index must not count as a step forward.
-    const Mark reached = progress > 0 ? MarkAt(progress, index) : Mark();
-    m_ledger->Enqueue({reached, MarkAt(m_progressAtOpening, index), std::move(onSaved)});
+    const EpisodePlace reached = progress > 0 ? EpisodePlace::At(progress, index) : EpisodePlace();
+    m_ledger->Enqueue({reached, EpisodePlace::At(m_progressAtOpening, index), std::move(onSaved)});
 }
 
 } // namespace Zintu

@@ -10,11 +10,16 @@ namespace Zintu {
 
 /// Saves how far an episode is read: never lower than what is stored, and each gain added to the story once.
 /// Make it when the episode opens. Its saves run on after it is gone.
+/// Between saves it keeps the furthest place on the device, so that an app ended without warning loses nothing.
 class ProgressSaver {
 public:
     /// `progressAtOpening` counts only for as long as the stored progress has never been readable.
     ProgressSaver(const QString& storyID, const QString& seasonID, const QString& episodeID, double progressAtOpening);
 
+    /// Keeps the place on this device at once, and cheaply, until the backend is known to hold as much.
+    void Keep(int index, double progress);
+    /// Saves the place that this device holds and the backend may not, as `Save` does.
+    void SaveKept(Notice onSaved = {});
     /// Saves for the current user, after the saves of this episode that are under way. `onSaved` always comes, later.
     void Save(int index, double progress, Notice onSaved = {});
 

@@ -4,6 +4,7 @@
 #include "config/Config.h"
 #include "config/Fields.h"
 #include "data/FirestoreManager.h"
+#include "data/progress/DevicePlace.h"
 
 #include <QHash>
 
@@ -56,7 +57,8 @@ private:
 
         for (int position = 0; position < episodes.size(); ++position) {
             const QString episodeID = Fields::Id(episodes[position]);
-            const MaybeDocument record = recordsById.value(episodeID);
+            const MaybeDocument record =
+                DevicePlace::Raise(m_userID, m_storyID, seasonID, episodeID, recordsById.value(episodeID));
             const double progress = std::clamp(Fields::Number(record, Config::Progress).value_or(0), 0.0, 1.0);
             m_sum += qRound64(progress * Whole);
             m_state.completedEpisodes += progress == 1;

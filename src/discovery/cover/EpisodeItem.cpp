@@ -7,6 +7,7 @@
 #include "core/manager/AppManager.h"
 #include "data/FirestoreManager.h"
 #include "data/Paths.h"
+#include "data/progress/DevicePlace.h"
 
 namespace Zintu {
 
@@ -25,7 +26,8 @@ void EpisodeItem::SetData(const QString& storyID, const QString& seasonID, const
     fallbackThumbnail = Paths::Story(storyID) + '/' + Config::Cover;
     thumbnail = Paths::Episode(storyID, seasonID, m_episodeID) + '/' + Config::Icon;
 
-    const auto showProgress = [this](const MaybeDocument& record) {
+    const auto showProgress = [this, userID = Config::UserID](const MaybeDocument& stored) {
+        const MaybeDocument record = DevicePlace::Raise(userID, m_storyID, m_seasonID, m_episodeID, stored);
         progressImage = std::clamp(Fields::Number(record, Config::Progress).value_or(0), 0.0, 1.0);
         blockIndex = Fields::Int(record, Config::Index).value_or(0);
     };

@@ -5,8 +5,10 @@
 #include "platform/runtime/ScreenReader.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQmlFile>
+#include <QQuickWindow>
 
 namespace Zintu {
 
@@ -35,6 +37,20 @@ Stage::Stage(QQuickItem* parent)
     Q_ASSERT(!current);
     current = this;
     m_sceneLayer->setZ(-1);
+
+    // A phone sends an app to the background, and may end it there without warning.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden)
+            emit sentAway();
+    });
+    connect(this, &QQuickItem::windowChanged, this, [this](QQuickWindow* window) {
+        if (!window)
+            return;
+        connect(window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {
+            if (visibility == QWindow::Hidden || visibility == QWindow::Minimized)
+                emit sentAway();
+        });
+    });
 }
 
 Stage::~Stage()

@@ -45,6 +45,10 @@ public:
         return FindAll<T>(m_sceneLayer).value(0);
     }
 
+signals:
+    /// The app has gone to the background, or its window is hidden, so that what it holds may be lost unseen.
+    void sentAway();
+
 protected:
     void geometryChange(const QRectF& geometry, const QRectF& before) override;
 

@@ -10,6 +10,10 @@ namespace Zintu {
 /// The parameters of an invite link, in order.
 using LinkParameters = QList<std::pair<QString, QString>>;
 
+/// Whether a link of the app's own scheme, by its host and path, has a form that the app opens:
+/// "zintu://open/story/ID" or "zintu://open/story/ID/season/ID/episode/ID".
+bool IsOwnLink(const QString& host, const QString& path);
+
 /// How the attribution service is started.
 struct AttributionSetup {
     QString devKey;

@@ -31,13 +31,22 @@ void ReadingScreen::ReclaimPosition()
 void ReadingScreen::SaveProgress(const Notice& onSaved)
 {
     m_countAtLastSave = c;
-    const double fraction = c > 0 ? double(c) / scriptReader->BlockCount() : 0;
+    WriteProgress(onSaved);
+    ReportReading(Fraction(), Clock::Current().Seconds() - m_openedAt);
+}
+
+void ReadingScreen::WriteProgress(const Notice& onSaved)
+{
     // An episode that opened on its last block can be finished without passing the opening point.
     if (c > m_blockIndex || m_hasEnded)
-        m_saver->Save(c - 1, fraction, onSaved);
-    else
-        Notify(onSaved);
-    ReportReading(fraction, Clock::Current().Seconds() - m_openedAt);
+        m_saver->Save(c - 1, Fraction(), onSaved);
+    else // It may have opened at a place that only this device held.
+        m_saver->SaveKept(onSaved);
+}
+
+double ReadingScreen::Fraction() const
+{
+    return c > 0 ? double(c) / scriptReader->BlockCount() : 0;
 }
 
 void ReadingScreen::Back()

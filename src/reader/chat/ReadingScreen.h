@@ -78,6 +78,9 @@ private:
     void EndEpisode();
 
     void Halt();
+    /// Saves what was read, without reporting it.
+    void WriteProgress(const Notice& onSaved = {});
+    double Fraction() const; ///< Of the episode that is revealed.
 
     std::optional<EpisodeLoader> m_loader;
     std::optional<ProgressSaver> m_saver;

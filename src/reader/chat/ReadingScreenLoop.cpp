@@ -17,6 +17,8 @@ void ReadingScreen::MoveNext(bool InputFromUser)
     if (c > 0)
         parentContainer->View(c - 1).SendTapEvent();
     CountNext();
+    if (c > m_blockIndex)
+        m_saver->Keep(c - 1, Fraction());
 }
 
 void ReadingScreen::MoveBack()

@@ -2,6 +2,7 @@
 #include "config/Fields.h"
 #include "core/manager/AppManager.h"
 #include "data/FirestoreManager.h"
+#include "platform/runtime/Stage.h"
 #include "reader/AgeGate.h"
 #include "reader/chat/ReadingScreen.h"
 
@@ -34,6 +35,7 @@ void ReadingScreen::AwakeNow()
     m_openedAt = Clock::Current().Seconds();
     m_progressAtOpening = AppState::progress;
     m_saver.emplace(StoryID, SeasonID, EpisodeID, m_progressAtOpening);
+    connect(&Stage::Current(), &Stage::sentAway, this, [this] { WriteProgress(); });
 
     ReportOpening(m_blockIndex > 1);
     emit opened();

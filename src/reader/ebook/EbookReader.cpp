@@ -5,6 +5,7 @@
 #include "core/loading/SceneLoadingMenu.h"
 #include "core/manager/AppManager.h"
 #include "data/FirestoreManager.h"
+#include "data/progress/DevicePlace.h"
 #include "platform/services/Services.h"
 #include "reader/AgeGate.h"
 #include "reader/Leaving.h"
@@ -34,12 +35,17 @@ void EbookReader::OnCreate()
         if (m_isReading && !storyCoverMenu->isVisible())
             TakeReadingPosition();
     });
+    connect(&Stage::Current(), &Stage::sentAway, this, [this] {
+        if (m_isReading)
+            WriteProgress();
+    });
 }
 
 void EbookReader::OnStart()
 {
     const auto onProgress = [this](const MaybeDocument& saved) {
-        ReadStory(Fields::Number(saved, Config::Progress).value_or(0));
+        const MaybeDocument place = DevicePlace::Raise(Config::UserID, StoryID, SeasonID, EpisodeID, saved);
+        ReadStory(Fields::Number(place, Config::Progress).value_or(0));
     };
     // Not knowing the place is no reason to keep the episode shut: a save never lowers what is stored.
     FirestoreManager::GetEpisodeProgress(Config::UserID, StoryID, SeasonID, EpisodeID, Tie(onProgress),
@@ -110,6 +116,8 @@ void EbookReader::OnSroll(QPointF delta)
     if (!m_isReading)
         return;
     currentProgress = std::clamp(1 - delta.y(), 0.0, 1.0);
+    // The place of a page is how far it is scrolled, as its progress is.
+    m_saver->Keep(savedIndex, currentProgress > endOfPage ? 1 : currentProgress.value());
     if (progressSaved || currentProgress <= endOfPage || previousProgress == 1)
         return;
     progressSaved = true;
@@ -118,15 +126,20 @@ void EbookReader::OnSroll(QPointF delta)
 
 void EbookReader::SaveProgress(const Notice& onSaved)
 {
+    WriteProgress(onSaved);
+    ReportReading(currentProgress, Clock::Current().Seconds() - m_openedAt);
+}
+
+void EbookReader::WriteProgress(const Notice& onSaved)
+{
     if (currentProgress > endOfPage)
         currentProgress = 1;
     if (currentProgress > previousProgress) {
         qInfo().nospace() << "SaveProgress " << currentProgress.value() << "   " << previousProgress;
         m_saver->Save(savedIndex, currentProgress, onSaved);
-    } else {
-        Notify(onSaved);
+    } else { // The page may have opened at a place that only this device held.
+        m_saver->SaveKept(onSaved);
     }
-    ReportReading(currentProgress, Clock::Current().Seconds() - m_openedAt);
 }
 
 void EbookReader::Back()

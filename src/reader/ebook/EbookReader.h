@@ -53,6 +53,8 @@ private:
     void BuildPage(const MaybeDocument& episode);
     void HideLoading();
     void ShowPage();
+    /// Saves what was read, without reporting it.
+    void WriteProgress(const Notice& onSaved = {});
     void TakeReadingPosition() const;
     Notice FailureNotice();
 

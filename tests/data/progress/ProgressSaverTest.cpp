@@ -1,6 +1,7 @@
 #include "data/progress/ProgressSaver.h"
 
 #include "config/Config.h"
+#include "data/progress/DevicePlace.h"
 #include "support/DeviceTest.h"
 
 namespace Zintu::Test {
@@ -109,6 +110,50 @@ TEST_F(ProgressSaverTest, FollowsAGuestWhoSignsInWhileReading)
     Config::UserID = "account";
     saver.Save(13, 0.7);
     ExpectStored(13, 0.7);
+}
+
+TEST_F(ProgressSaverTest, TheDeviceKeepsTheFurthestPlaceUntilTheBackendHoldsAsMuch)
+{
+    struct Case {
+        std::optional<std::pair<int, double>> stored;
+        QList<std::pair<int, double>> kept;
+        std::optional<std::pair<int, double>> raised; ///< What the next opening reads.
+    };
+    const Case cases[] = {
+        {{}, {{3, 0.2}, {9, 0.5}}, {{9, 0.5}}}, {{}, {{9, 0.5}, {3, 0.2}}, {{9, 0.5}}},
+        {{{4, 0.25}}, {{9, 0.5}}, {{9, 0.5}}},  {{{11, 0.6}}, {{9, 0.5}}, {{11, 0.6}}},
+        {{{9, 0.5}}, {{9, 0.5}}, {{9, 0.5}}},   {{}, {{0, 0}}, {}},
+    };
+    for (const Case& test : cases) {
+        Config::UserID = "user" + QString::number(&test - cases);
+        if (test.stored)
+            Store(test.stored->first, test.stored->second);
+        ProgressSaver saver = Open();
+        clock.Advance(1);
+        const qsizetype writes = faults.Requests(Op::Writes).size();
+        for (const auto& [index, progress] : test.kept)
+            saver.Keep(index, progress);
+
+        const auto read = [&](const QString& userID, const QString& episodeID) {
+            const MaybeDocument stored = Find("users/" + userID + "/stories/a/seasons/s/episodes/" + episodeID);
+            const MaybeDocument raised = DevicePlace::Raise(userID, "a", "s", episodeID, stored);
+            return raised
+                       ? std::optional(std::pair(raised->value("index").toInt(), raised->value("progress").toDouble()))
+                       : std::nullopt;
+        };
+        EXPECT_EQ(read(Config::UserID, "e"), test.raised) << Config::UserID.toStdString();
+        EXPECT_EQ(read("someone else", "e"), std::nullopt);
+        EXPECT_EQ(read(Config::UserID, "e2"), std::nullopt);
+        const auto kept = [] { return DevicePlace(Config::UserID, "a", "s", "e").Kept().has_value(); };
+        EXPECT_EQ(kept(), test.raised && test.raised != test.stored);
+        EXPECT_EQ(faults.Requests(Op::Writes).size(), writes) << "Keeping writes nothing to the backend.";
+
+        // Once the backend holds as much, the device forgets.
+        saver.SaveKept();
+        clock.Advance(1);
+        EXPECT_FALSE(kept());
+        EXPECT_EQ(read(Config::UserID, "e"), test.raised);
+    }
 }
 
 } // namespace Zintu::Test
