@@ -1,8 +1,10 @@
 #include "legacy/hub/Manager.h"
+#include "legacy/reader/EpisodeEndScreen.h"
 #include "legacy/reader/ReadingPanel.h"
 #include "platform/services/Services.h"
 #include "support/AppTest.h"
 #include "support/Pictures.h"
+#include "support/ScreenReading.h"
 
 #include <QTest>
 
@@ -266,6 +268,49 @@ TEST_F(OlderScene, TheTapAfterTheLastLinePressesNothingOnTheEndPanel)
     LetTheEndPanelSettle();
     phone->Tap("Like");
     EXPECT_TRUE(phone->Shows("Thank you!"));
+}
+
+/// As a screen reader's user reads, whose keys go where the reader moved to.
+using HeardOlderScene = WithScreenReader<OlderScene>;
+
+TEST_F(HeardOlderScene, AKeyAfterLeavingTheEndPanelKeepsTheAppOnTheScreenItWentTo)
+{
+    struct Case {
+        QString way;
+        QString then; ///< The lines shown once the chapter opens; none for the books menu.
+    };
+    SignUp();
+    for (const auto& [way, then] :
+         {Case{"Home", ""}, Case{"Next chapter", "zeta eta"}, Case{"Read again", "alpha beta"}}) {
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape}) {
+            SCOPED_TRACE((way + " and " + QKeySequence(key).toString()).toStdString());
+            Reopen();
+            phone->Tap(phone->Shows("Start reading") ? "Start reading" : "Continue reading");
+            Forward(4);
+            LetTheEndPanelSettle();
+            phone->Tap(way);
+            phone->Press(key);
+            phone->Wait(1.1);
+            phone->Press(key);
+            EXPECT_FALSE(phone->Shows("Did you love this story?"));
+            EXPECT_EQ(Page(), then);
+            EXPECT_EQ(phone->Shows("Start reading") || phone->Shows("Continue reading"), then.isEmpty());
+        }
+    }
+}
+
+TEST_F(OlderScene, TheEndPanelsWaysBackLeadToTheBooksOnceTheReaderHasGone)
+{
+    StartReading();
+    phone->Tap("Back");
+    auto* panel = qobject_cast<Legacy::EpisodeEndScreen*>(Hub().episodeEndScreen);
+    for (void (Legacy::EpisodeEndScreen::*way)() : {&Legacy::EpisodeEndScreen::Back, &Legacy::EpisodeEndScreen::Home}) {
+        Hub().booksMenu->setVisible(false);
+        panel->setVisible(true);
+        (panel->*way)();
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_TRUE(phone->Shows("Continue reading"));
+    }
 }
 
 TEST_F(OlderScene, AChapterWithoutPagesEndsAtOnce)
