@@ -259,15 +259,22 @@ TEST_F(OlderScene, APageTallerThanTheScreenScrollsBackToItsFirstLinesWhileTapsSt
     EXPECT_GT(top(24), 0);
 }
 
-TEST_F(OlderScene, TheTapAfterTheLastLinePressesNothingOnTheEndPanel)
+TEST_F(OlderScene, TapsThatCarryOnPastTheLastLinePressNothingOnTheEndPanelUntilTheReaderPauses)
 {
     StartReading();
     Forward(4);
-    phone->Tap("Read again");
+    // Three times a second, as the reader tapped through the chapter.
+    for (int tap = 0; tap < 8; ++tap) {
+        phone->Tap("Read again");
+        phone->Wait(0.3);
+    }
     EXPECT_TRUE(phone->Shows("Did you love this story?"));
-    LetTheEndPanelSettle();
+    phone->Wait(0.2);
     phone->Tap("Like");
     EXPECT_TRUE(phone->Shows("Thank you!"));
+    phone->Tap("Read again");
+    phone->Wait(1.1);
+    EXPECT_EQ(Page(), "alpha beta");
 }
 
 /// As a screen reader's user reads, whose keys go where the reader moved to.
