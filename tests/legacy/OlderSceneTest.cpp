@@ -363,6 +363,59 @@ TEST_F(OlderScene, AHeldFingerOrButtonKeepsSteppingAndASwipeDoesNothing)
     EXPECT_TRUE(phone->Shows("Tap to continue"));
 }
 
+TEST_F(OlderScene, ADragOnAPageThatFitsStepsNowhereWhereverItEnds)
+{
+    struct Case {
+        QString platform;
+        bool isFinger;
+        QPoint from, to; ///< In the window; a tap at the end would step back in the upper half, and on in the lower.
+    };
+    const QPoint low(200, 800);
+    const QPoint high(200, 200);
+    SignUp();
+    for (const auto& [platform, isFinger, from, to] : {
+             Case{"desktop", false, low, high},
+             Case{"desktop", false, high, low},
+             Case{"desktop", true, low, high},
+             Case{"android", false, low, high},
+             Case{"android", true, low, high},
+             Case{"android", true, high, low},
+         }) {
+        SCOPED_TRACE(
+            (platform + (isFinger ? " finger" : " mouse") + (from == low ? " upward" : " downward")).toStdString());
+        Reopen({"--platform", platform});
+        const Legacy::ChapterMarks first("Night & Day", "One");
+        first.SavePosition(0, 0);
+        Preferences::Current().SetInt("Night & DayOneRead", 0);
+        phone->Tap(phone->Shows("Start reading") ? "Start reading" : "Continue reading");
+        EXPECT_EQ(Page(), "alpha beta");
+
+        QWindow* window = &phone->Window();
+        const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+        if (isFinger)
+            QTest::touchEvent(window, screen.get()).press(0, from);
+        else
+            QTest::mousePress(window, Qt::LeftButton, {}, from);
+        // Slowly, and then held where it ends.
+        constexpr int steps = 30;
+        for (int step = 1; step <= steps; ++step) {
+            const QPoint point = from + (to - from) * step / steps;
+            if (isFinger)
+                QTest::touchEvent(window, screen.get()).move(0, point);
+            else
+                QTest::mouseMove(window, point);
+            phone->Wait(0.1);
+        }
+        phone->Wait(2);
+        if (isFinger)
+            QTest::touchEvent(window, screen.get()).release(0, to);
+        else
+            QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+        phone->Wait(0.5);
+        EXPECT_EQ(Page(), "alpha beta");
+    }
+}
+
 TEST_F(OlderScene, TheToolsSignTheTestAccountInAndShowThePopup)
 {
     const AuthUser account = SignUp("test@example.com", "password");
