@@ -109,6 +109,23 @@ TEST_F(HomeTest, AScrollThatStopsByTheTopLeavesTheGenreBarShutOrOpen)
     EXPECT_EQ(rest(), std::pair(0.0, 0.0));
 }
 
+TEST_F(HomeTest, AWheelStepDuringTheGlideToShutOrOpenIsKept)
+{
+    const HomeScreenLayout* layout = OpenHome()->homeScreenLayout;
+    const auto offset = [&] { return -layout->contentPanel->y(); };
+    phone->Drag({1060, 1500}, {1060, 1440}); // The bar is not open enough, and glides shut as the finger lets go.
+    phone->Wait(0.05);
+    ASSERT_GT(offset(), 0);
+    ASSERT_LT(offset(), 60);
+
+    QWheelEvent wheel({400, 600}, {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&phone->Window(), &wheel);
+    const qreal stepped = offset();
+    EXPECT_GT(stepped, layout->maxHeight - layout->minHeight);
+    phone->Wait(2);
+    EXPECT_EQ(offset(), stepped);
+}
+
 TEST_F(HomeTest, SectionsThatAreSwitchedOffMakeRoom)
 {
     Put("explore_screen/Featured", {{"active", false}, {"stories", QVariantList{"featured"}}});

@@ -1,8 +1,10 @@
 #include "legacy/hub/Manager.h"
+#include "legacy/reader/EpisodeEndScreen.h"
 #include "legacy/reader/ReadingPanel.h"
 #include "platform/services/Services.h"
 #include "support/AppTest.h"
 #include "support/Pictures.h"
+#include "support/ScreenReading.h"
 
 #include <QTest>
 
@@ -258,15 +260,65 @@ TEST_F(OlderScene, APageTallerThanTheScreenScrollsBackToItsFirstLinesWhileTapsSt
     EXPECT_GT(top(24), 0);
 }
 
-TEST_F(OlderScene, TheTapAfterTheLastLinePressesNothingOnTheEndPanel)
+TEST_F(OlderScene, TapsThatCarryOnPastTheLastLinePressNothingOnTheEndPanelUntilTheReaderPauses)
 {
     StartReading();
     Forward(4);
-    phone->Tap("Read again");
+    // Three times a second, as the reader tapped through the chapter.
+    for (int tap = 0; tap < 8; ++tap) {
+        phone->Tap("Read again");
+        phone->Wait(0.3);
+    }
     EXPECT_TRUE(phone->Shows("Did you love this story?"));
-    LetTheEndPanelSettle();
+    phone->Wait(0.2);
     phone->Tap("Like");
     EXPECT_TRUE(phone->Shows("Thank you!"));
+    phone->Tap("Read again");
+    phone->Wait(1.1);
+    EXPECT_EQ(Page(), "alpha beta");
+}
+
+/// As a screen reader's user reads, whose keys go where the reader moved to.
+using HeardOlderScene = WithScreenReader<OlderScene>;
+
+TEST_F(HeardOlderScene, AKeyAfterLeavingTheEndPanelKeepsTheAppOnTheScreenItWentTo)
+{
+    struct Case {
+        QString way;
+        QString then; ///< The lines shown once the chapter opens; none for the books menu.
+    };
+    SignUp();
+    for (const auto& [way, then] :
+         {Case{"Home", ""}, Case{"Next chapter", "zeta eta"}, Case{"Read again", "alpha beta"}}) {
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape}) {
+            SCOPED_TRACE((way + " and " + QKeySequence(key).toString()).toStdString());
+            Reopen();
+            phone->Tap(phone->Shows("Start reading") ? "Start reading" : "Continue reading");
+            Forward(4);
+            LetTheEndPanelSettle();
+            phone->Tap(way);
+            phone->Press(key);
+            phone->Wait(1.1);
+            phone->Press(key);
+            EXPECT_FALSE(phone->Shows("Did you love this story?"));
+            EXPECT_EQ(Page(), then);
+            EXPECT_EQ(phone->Shows("Start reading") || phone->Shows("Continue reading"), then.isEmpty());
+        }
+    }
+}
+
+TEST_F(OlderScene, TheEndPanelsWaysBackLeadToTheBooksOnceTheReaderHasGone)
+{
+    StartReading();
+    phone->Tap("Back");
+    auto* panel = qobject_cast<Legacy::EpisodeEndScreen*>(Hub().episodeEndScreen);
+    for (void (Legacy::EpisodeEndScreen::*way)() : {&Legacy::EpisodeEndScreen::Back, &Legacy::EpisodeEndScreen::Home}) {
+        Hub().booksMenu->setVisible(false);
+        panel->setVisible(true);
+        (panel->*way)();
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_TRUE(phone->Shows("Continue reading"));
+    }
 }
 
 TEST_F(OlderScene, AChapterWithoutPagesEndsAtOnce)
@@ -310,6 +362,59 @@ TEST_F(OlderScene, AHeldFingerOrButtonKeepsSteppingAndASwipeDoesNothing)
     phone->Wait(4.1);
     EXPECT_EQ(Page(), "alpha beta gamma");
     EXPECT_TRUE(phone->Shows("Tap to continue"));
+}
+
+TEST_F(OlderScene, ADragOnAPageThatFitsStepsNowhereWhereverItEnds)
+{
+    struct Case {
+        QString platform;
+        bool isFinger;
+        QPoint from, to; ///< In the window; a tap at the end would step back in the upper half, and on in the lower.
+    };
+    const QPoint low(200, 800);
+    const QPoint high(200, 200);
+    SignUp();
+    for (const auto& [platform, isFinger, from, to] : {
+             Case{"desktop", false, low, high},
+             Case{"desktop", false, high, low},
+             Case{"desktop", true, low, high},
+             Case{"android", false, low, high},
+             Case{"android", true, low, high},
+             Case{"android", true, high, low},
+         }) {
+        SCOPED_TRACE(
+            (platform + (isFinger ? " finger" : " mouse") + (from == low ? " upward" : " downward")).toStdString());
+        Reopen({"--platform", platform});
+        const Legacy::ChapterMarks first("Night & Day", "One");
+        first.SavePosition(0, 0);
+        Preferences::Current().SetInt("Night & DayOneRead", 0);
+        phone->Tap(phone->Shows("Start reading") ? "Start reading" : "Continue reading");
+        EXPECT_EQ(Page(), "alpha beta");
+
+        QWindow* window = &phone->Window();
+        const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+        if (isFinger)
+            QTest::touchEvent(window, screen.get()).press(0, from);
+        else
+            QTest::mousePress(window, Qt::LeftButton, {}, from);
+        // Slowly, and then held where it ends.
+        constexpr int steps = 30;
+        for (int step = 1; step <= steps; ++step) {
+            const QPoint point = from + (to - from) * step / steps;
+            if (isFinger)
+                QTest::touchEvent(window, screen.get()).move(0, point);
+            else
+                QTest::mouseMove(window, point);
+            phone->Wait(0.1);
+        }
+        phone->Wait(2);
+        if (isFinger)
+            QTest::touchEvent(window, screen.get()).release(0, to);
+        else
+            QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+        phone->Wait(0.5);
+        EXPECT_EQ(Page(), "alpha beta");
+    }
 }
 
 TEST_F(OlderScene, TheToolsSignTheTestAccountInAndShowThePopup)

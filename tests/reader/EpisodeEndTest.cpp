@@ -49,27 +49,46 @@ TEST_F(EpisodeEnd, SavesOnceAndLeadsToTheNextEpisodeWithTheLikeWrittenOnLeaving)
     EXPECT_THAT(Recorded("braze", "Story Start"), SizeIs(1));
 }
 
-TEST_F(EpisodeEnd, TapsThatLandWhileThePanelOrItsSignUpComeInPressNothing)
+TEST_F(EpisodeEnd, TapsThatCarryOnIntoThePanelOrItsSignUpPressNothingUntilTheReaderPauses)
 {
     AddSecondEpisode();
-    Put(episode, {{"name", "The First"}, {"index", 2}}); // So a guest is asked to sign up.
-    Open();
-    Next(3); // The last of them opened the panel.
-    phone->Tap("2. The Second");
-    phone->Tap("Like");
-    phone->Wait(0.35);
-    EXPECT_EQ(phone->SceneName(), "ReadingScene");
-    EXPECT_EQ(Reader().EpisodeID, "e");
-    phone->Tap("Like");
-    EXPECT_TRUE(phone->Find<EpisodeEndScreen>()->likeToggle.value());
+    const auto readOn = [&] {
+        Open();
+        Next(3); // The last of them opened the panel.
+    };
+    // As a reader taps on through a story, three times a second.
+    const auto tapOn = [&](const QString& label, int taps) {
+        for (int tap = 0; tap < taps; ++tap) {
+            phone->Tap(label);
+            phone->Wait(0.3);
+        }
+    };
+    const auto pauseAndTap = [&](const QString& label) {
+        phone->Wait(0.5 - 0.3);
+        phone->Tap(label);
+    };
 
+    readOn();
+    tapOn("2. The Second", 8);
+    EXPECT_EQ(Reader().EpisodeID, "e");
+    tapOn("Like", 3);
+    EXPECT_FALSE(phone->Find<EpisodeEndScreen>()->likeToggle.value());
+    pauseAndTap("Like");
+    EXPECT_TRUE(phone->Find<EpisodeEndScreen>()->likeToggle.value());
+    pauseAndTap("2. The Second");
     phone->Wait(0.5);
+    EXPECT_EQ(Reader().EpisodeID, "f");
+    SystemDialogs().Dismiss(); // It has no scenes.
+
+    Put(episode, {{"name", "The First"}, {"index", 2}}); // So a guest is asked to sign up, a second after the end.
+    readOn();
+    tapOn("2. The Second", 3);
     ASSERT_TRUE(phone->Shows("Sign up with e-mail"));
-    phone->Tap("Sign up with e-mail");
+    tapOn("Sign up with e-mail", 6);
     EXPECT_FALSE(phone->Shows("Create account"));
-    phone->Wait(0.5);
-    phone->Tap("Sign up with e-mail");
+    pauseAndTap("Sign up with e-mail");
     EXPECT_TRUE(phone->Shows("Create account"));
+    EXPECT_EQ(Reader().EpisodeID, "e");
 }
 
 TEST_F(EpisodeEnd, OnlyAChangeThatTheReaderMadeIsWritten)

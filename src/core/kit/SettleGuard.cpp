@@ -2,7 +2,13 @@
 
 namespace Zintu {
 
-Routine SettleGuard::Settle()
+void SettleGuard::Settle()
+{
+    StopRoutines();
+    StartRoutine(WaitForPause());
+}
+
+Routine SettleGuard::WaitForPause()
 {
     isSettling = true;
     co_await Wait(duration / 1000.0);

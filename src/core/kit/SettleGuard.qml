@@ -2,14 +2,17 @@ import QtQuick
 import Zintu.Core
 
 // Put it last in a panel that appears while the reader may still be tapping at what was there before: the taps that
-// land while the panel comes in press nothing.
+// land while the panel comes in, and those that follow them without a pause, press nothing.
 SettleGuardBase {
+    id: guard
+
     anchors.fill: parent
     duration: Theme.settle
 
     MouseArea {
         anchors.fill: parent
-        enabled: parent.isSettling
+        enabled: guard.isSettling
         acceptedButtons: Qt.AllButtons
+        onPressed: guard.Held()
     }
 }

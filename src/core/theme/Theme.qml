@@ -68,7 +68,7 @@ QtObject {
     readonly property int normal: 220
     readonly property int slow: 360
     readonly property int spin: 900
-    readonly property int settle: 500 // A panel that comes up by itself ignores taps this soon: they were aimed before.
+    readonly property int settle: 500 // A panel that comes up by itself takes a tap only after a pause this long.
 
     readonly property real flickDeceleration: 5000
     readonly property real flickVelocity: 14000

@@ -45,6 +45,7 @@ HomeExploreMenuBase {
         onNormalizedPositionChanged: layout.OnScroll(normalizedPosition)
         onMovementEnded: layout.OnScrollRested()
         onDragStarted: { toLibrary.stop(); toRest.stop() }
+        onWheeled: { toLibrary.stop(); toRest.stop() }
 
         Ease on contentY { id: toLibrary; running: false; to: page.contentHeight - page.height; duration: Theme.slow }
         Ease { id: toRest; target: page; property: "contentY" }

@@ -42,13 +42,17 @@ void EpisodeEndScreen::Review()
 void EpisodeEndScreen::Home()
 {
     setVisible(false);
-    qobject_cast<ReadingPanel*>(hub().readingPanel)->Back();
+    if (auto* reader = qobject_cast<ReadingPanel*>(hub().readingPanel))
+        reader->Back();
+    else
+        hub().booksMenu->setVisible(true);
 }
 
 void EpisodeEndScreen::Back()
 {
     setVisible(false);
-    hub().readingPanel->setVisible(true);
+    // The reader may have been closed under the panel; the books are the way back then.
+    (hub().readingPanel ? hub().readingPanel : hub().booksMenu)->setVisible(true);
 }
 
 void EpisodeEndScreen::CloseAndOpen(int chaptersAhead)

@@ -25,7 +25,15 @@ void InputManager::mousePressEvent(QMouseEvent* event)
         return;
     }
     firstPressPos = m_point = event->position();
+    m_isHeld = false;
     StartRoutine(StepWhileHeld());
+}
+
+void InputManager::mouseMoveEvent(QMouseEvent* event)
+{
+    m_point = event->position();
+    if (!m_isHeld && IsDrag(firstPressPos, m_point))
+        StopRoutines();
 }
 
 void InputManager::mouseReleaseEvent(QMouseEvent* event)
@@ -39,6 +47,7 @@ Routine InputManager::StepWhileHeld()
 {
     for (double nextTime = firstRepeat;; nextTime = repeat) {
         co_await Wait(nextTime);
+        m_isHeld = true;
         StepAt(m_point);
     }
 }

@@ -4,7 +4,8 @@
 
 namespace Zintu::Legacy {
 
-/// Turns the mouse into steps: a click is one, and a held button runs through the lines. Off on a phone.
+/// Turns the mouse into steps: a click is one, a button held still runs through the lines, and a drag does nothing.
+/// Off on a phone.
 class InputManager : public Zintu::Legacy::PageInput {
     Q_OBJECT
     QML_ELEMENT
@@ -12,7 +13,7 @@ class InputManager : public Zintu::Legacy::PageInput {
 protected:
     void OnCreate() override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override { m_point = event->position(); }
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
@@ -20,6 +21,7 @@ private:
 
     QPointF firstPressPos;
     QPointF m_point;
+    bool m_isHeld = false; ///< It has stepped while held, and goes on where the pointer goes.
 };
 
 } // namespace Zintu::Legacy

@@ -8,7 +8,6 @@ namespace Zintu::Legacy {
 namespace {
 
 constexpr double maxTimer = 1.5;
-constexpr double minSwipeDistX = 10;
 
 } // namespace
 
@@ -40,8 +39,10 @@ void MobileInput::Follow(const QEventPoint& finger)
         StopRoutines();
         if (IsActive() && !isSwipe)
             TapAt(m_point);
-    } else if (!isHold && std::abs(m_point.x() - startPos.x()) > minSwipeDistX) {
+    } else if (!isHold && !isSwipe && IsDrag(startPos, m_point)) {
+        // It scrolls the page where there is more of it, and steps nowhere, also when it comes to rest.
         isSwipe = true;
+        StopRoutines();
     }
 }
 

@@ -4,7 +4,7 @@
 
 namespace Zintu::Legacy {
 
-/// Turns the first finger into steps: a tap is one, a finger held still keeps stepping, and a swipe does nothing.
+/// Turns the first finger into steps: a tap is one, a finger held still keeps stepping, and a drag does nothing.
 class MobileInput : public Zintu::Legacy::PageInput {
     Q_OBJECT
     QML_ELEMENT

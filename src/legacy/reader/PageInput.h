@@ -11,7 +11,10 @@ class PageInput : public Zintu::SceneComponent {
     WIRED(Zintu::Legacy::ReadingPanel, readingPanel)
 
 protected:
-    static constexpr int topMargin = 170; ///< The band that calls the top bar.
+    static constexpr int topMargin = 170;      ///< The band that calls the top bar.
+    static constexpr qreal minSwipeDistX = 10; ///< A press that moves further is a drag, in whichever direction.
+
+    static bool IsDrag(QPointF from, QPointF to) { return QLineF(from, to).length() > minSwipeDistX; }
 
     /// By the half alone, the top band included.
     void StepAt(QPointF point)

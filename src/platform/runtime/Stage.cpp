@@ -102,6 +102,43 @@ void Stage::geometryChange(const QRectF& geometry, const QRectF& before)
     m_keptLayer->setSize(geometry.size());
 }
 
+void Stage::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change != ItemSceneChange)
+        return;
+    disconnect(m_focusChanges);
+    if (value.window)
+        m_focusChanges = connect(value.window, &QQuickWindow::activeFocusItemChanged, this, &Stage::FollowKeys);
+    FollowKeys();
+}
+
+void Stage::FollowKeys()
+{
+    disconnect(m_holderHides);
+    QQuickItem* holder = window() ? window()->activeFocusItem() : nullptr;
+    if (!holder)
+        return;
+    m_holderHides = connect(holder, &QQuickItem::visibleChanged, this, &Stage::ReleaseHiddenKeys);
+    // Not in the middle of Qt's own handing over of the keys.
+    if (!holder->isVisible())
+        Later([self = QPointer(this)] {
+            if (self)
+                self->ReleaseHiddenKeys();
+        });
+}
+
+void Stage::ReleaseHiddenKeys()
+{
+    // Each release hands the keys to the focus scope around, which may be hidden as well.
+    for (QQuickItem* holder = window() ? window()->activeFocusItem() : nullptr; holder && !holder->isVisible();
+         holder = window()->activeFocusItem()) {
+        holder->setFocus(false);
+        if (window()->activeFocusItem() == holder)
+            return; // The window's own root, which never hides.
+    }
+}
+
 QUrl Stage::SceneUrl(const QString& name) const
 {
     return sceneFolder.value().resolved(QUrl(name + ".qml"));

@@ -10,6 +10,7 @@
 namespace Zintu {
 
 /// The canvas. It shows one scene at a time, and keeps the objects that survive a scene change above it.
+/// It also keeps the keys with what is shown: a control that hides, or is hidden when it is given them, lets them go.
 class Stage : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -51,6 +52,7 @@ signals:
 
 protected:
     void geometryChange(const QRectF& geometry, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     struct Load {
@@ -64,12 +66,16 @@ private:
     QQmlComponent* Compile(const QString& name);
     void AdvanceLoad();
     void DeleteScene();
+    void FollowKeys();
+    void ReleaseHiddenKeys();
 
     QQuickItem* m_sceneLayer;
     QQuickItem* m_keptLayer;
     QHash<QString, QQmlComponent*> m_compiled;
     std::optional<Load> m_load;
     bool m_isClosed = false;
+    QMetaObject::Connection m_focusChanges;
+    QMetaObject::Connection m_holderHides;
 };
 
 } // namespace Zintu
