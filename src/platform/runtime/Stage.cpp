@@ -43,14 +43,6 @@ Stage::Stage(QQuickItem* parent)
         if (state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden)
             emit sentAway();
     });
-    connect(this, &QQuickItem::windowChanged, this, [this](QQuickWindow* window) {
-        if (!window)
-            return;
-        connect(window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {
-            if (visibility == QWindow::Hidden || visibility == QWindow::Minimized)
-                emit sentAway();
-        });
-    });
 }
 
 Stage::~Stage()
@@ -108,8 +100,14 @@ void Stage::itemChange(ItemChange change, const ItemChangeData& value)
     if (change != ItemSceneChange)
         return;
     disconnect(m_focusChanges);
-    if (value.window)
+    disconnect(m_windowHides);
+    if (value.window) {
         m_focusChanges = connect(value.window, &QQuickWindow::activeFocusItemChanged, this, &Stage::FollowKeys);
+        m_windowHides = connect(value.window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility shown) {
+            if (shown == QWindow::Hidden || shown == QWindow::Minimized)
+                emit sentAway();
+        });
+    }
     FollowKeys();
 }
 

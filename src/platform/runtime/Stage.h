@@ -75,6 +75,7 @@ private:
     std::optional<Load> m_load;
     bool m_isClosed = false;
     QMetaObject::Connection m_focusChanges;
+    QMetaObject::Connection m_windowHides;
     QMetaObject::Connection m_holderHides;
 };
 
