@@ -1,5 +1,6 @@
 #include "accounts/AccountsTest.h"
 #include "config/Config.h"
+#include "core/dates/DatePicker.h"
 #include "support/ChatTest.h"
 #include "support/Pictures.h"
 #include "support/ScreenReading.h"
@@ -62,17 +63,6 @@ INSTANTIATE_TEST_SUITE_P(
            PasswordForm{"OlderLogIn", "OlderScene", {"Log in"}, {"Password"}},
            PasswordForm{"OlderSignUp", "OlderScene", {"Sign up with e-mail"}, {"Password", "Confirm password"}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-/// The names in the order heard, from the first that is one of `names` on, keeping only those.
-QStringList HeardInOrder(const QStringList& reachable, const QStringList& names)
-{
-    QStringList heard;
-    for (const QString& name : reachable) {
-        if (names.contains(name))
-            heard.append(name);
-    }
-    return heard;
-}
 
 class ChatBubbles : public WithScreenReader<ChatTest> {};
 
@@ -219,6 +209,68 @@ TEST_F(ReaderValues, AReactionSaysWhatItDoes)
         QAccessibleInterface* toggle = NodeNamed(Tree(), reaction);
         ASSERT_TRUE(toggle) << reaction.toStdString();
         EXPECT_EQ(toggle->text(QAccessible::Description), "React with " + reaction);
+    }
+}
+
+/// A node whose name says less than a listener needs, the way a reader reaches it.
+struct SpokenNode {
+    const char* name;
+    QStringList open; // Labels to tap, after signing in.
+    QString node;
+    QString description;     // Said after its name.
+    QStringList unsaid = {}; // What is drawn, but not to be heard as a name.
+};
+
+void PrintTo(const SpokenNode& node, std::ostream* out)
+{
+    *out << node.name;
+}
+
+class SpokenNames : public WithScreenReader<AccountsTest>, public WithParamInterface<SpokenNode> {};
+
+TEST_P(SpokenNames, SayWhatTheyAreAndWhatIsChosen)
+{
+    Launch();
+    LogIn();
+    phone->Wait(4);
+    Walk(GetParam().open);
+
+    QAccessibleInterface* node = NodeNamed(Tree(), GetParam().node);
+    ASSERT_TRUE(node) << GetParam().node.toStdString();
+    EXPECT_EQ(node->text(QAccessible::Description), GetParam().description);
+    for (const QString& unsaid : GetParam().unsaid)
+        EXPECT_THAT(Reachable(), Not(Contains(unsaid))) << unsaid.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nodes, SpokenNames,
+    Values(SpokenNode{"DateOfBirth", {"Profile", "Edit profile"}, "Date of birth", "17 April 1998", {"17-4-1998"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SpokenNames, TheDatePickerSaysEachColumnAndWhatIsChosenInIt)
+{
+    Launch();
+    LogIn();
+    phone->Wait(4);
+    Walk({"Profile", "Edit profile", "Date of birth"});
+
+    // It opens on today.
+    const QDate today = DatePicker::Today();
+    const QDate tomorrow = today.addDays(1);
+    const std::array<std::tuple<QString, QString, QString>, 3> columns{{
+        {QString::number(today.day()), QString::number(tomorrow.day()), "Day"},
+        {QLocale().standaloneMonthName(today.month()), QLocale().standaloneMonthName(today.addMonths(1).month()),
+         "Month"},
+        {QString::number(today.year()), QString::number(today.year() - 1), "Year"},
+    }};
+    for (const auto& [chosen, other, column] : columns) {
+        for (const auto& [name, isChosen] : {std::pair{chosen, true}, std::pair{other, false}}) {
+            QAccessibleInterface* option = NodeNamed(Tree(), name);
+            ASSERT_TRUE(option) << name.toStdString();
+            EXPECT_EQ(option->text(QAccessible::Description), column) << name.toStdString();
+            EXPECT_TRUE(option->state().selectable) << name.toStdString();
+            EXPECT_EQ(option->state().selected, isChosen) << name.toStdString();
+        }
     }
 }
 

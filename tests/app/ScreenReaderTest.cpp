@@ -89,10 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
     Values(Covering{"CoverPage", {"Rain Check"}, {"2. Chance of Showers"}, {}, {"Back"}, "Rain Check", "Rain Check"},
            Covering{"ProfileOverTheCoverPage",
                     {"Rain Check", "Odile Ferrant"},
-                    {"+Follow"},
+                    {"Follow"},
                     {"2. Chance of Showers", "Written by"},
                     {"Back", "Back"},
-                    "+Follow",
+                    "Follow",
                     "Rain Check"},
            Covering{"ShareSheetOverTheCoverPage",
                     {"Rain Check", "Share"},
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Zintu",
                     "Rain Check"},
            // Raised by what was pressed last, the search field.
-           Covering{"Alert", {"!alert"}, {"No internet connection"}, {"Rain Check"}, {"OK"}, "Error", "Search"}),
+           Covering{"Alert", {"!alert"}, {"Error", "OK"}, {"Rain Check"}, {"OK"}, "Error", "Search"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class ReaderCovering : public WithScreenReader<ChatTest>, public WithParamInterface<Covering> {};
@@ -223,7 +223,8 @@ TEST_F(ScreenReaderFocus, UnderTheAgeGateHearsOnlyItsDialog)
     Walk({"The Tenant Below", "Start"});
     phone->Wait(3);
 
-    EXPECT_THAT(Reachable(), ElementsAre("Zintu", "Login required", _, "Login", "Back"));
+    // The message is said with the title, and only there.
+    EXPECT_THAT(Reachable(), ElementsAre("Zintu", "Login required", "Login", "Back"));
 }
 
 TEST_F(ScreenReaderFocus, AFadedCoverLeavesTheTreeAndComesBackWhenItShowsAgain)
@@ -261,7 +262,7 @@ TEST_F(AccountCovering, TheProfileEditorAndItsDatePickerHideWhatTheyLieOver)
     EXPECT_THAT(Reachable(), Not(Contains("Reading list")));
     EXPECT_THAT(Reachable(), Not(Contains("Explore")));
 
-    Walk({"17-4-1998"});
+    Walk({"Date of birth"});
     EXPECT_THAT(Reachable(), Contains("OK"));
     EXPECT_THAT(Reachable(), Not(Contains("First name")));
     EXPECT_EQ(Focused(), "Date of birth");
@@ -334,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, HiddenFromSight,
     Values(OutOfSight{"BelowTheTabBar", {}, {"My stories", "Home"}, {"Eleven Minutes", "The Tenant Below"}},
            OutOfSight{
-               "OutsideTheDateWheel", {"Profile", "Edit profile", "17-4-1998"}, {"2027", "OK"}, {"2024", "2022"}}),
+               "OutsideTheDateWheel", {"Profile", "Edit profile", "Date of birth"}, {"2027", "OK"}, {"2024", "2022"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AccountCovering, TheUpdateDialogIsAllThereIsToHear)
@@ -344,7 +345,10 @@ TEST_F(AccountCovering, TheUpdateDialogIsAllThereIsToHear)
     Launch();
     phone->Wait(2);
 
-    EXPECT_THAT(Reachable(), ElementsAre("Zintu", "Time for an update", _, "Update"));
+    EXPECT_THAT(Reachable(), ElementsAre("Zintu", "Time for an update", "Update"));
+    EXPECT_EQ(NodeNamed(Tree(), "Time for an update")->text(QAccessible::Description).left(24),
+              "A newer version of Zintu")
+        << "the message, with the title";
 }
 
 class OlderCovering : public WithScreenReader<SampleTest> {};
@@ -367,6 +371,55 @@ TEST_F(OlderCovering, TheChapterListAndTheAccountScreenHideTheBooks)
     Walk({"Back"});
     EXPECT_THAT(Reachable(), IsSupersetOf({"Start reading", "Chapters"}));
     EXPECT_EQ(Focused(), "Chapters");
+}
+
+/// A screen whose header is drawn over its content, and the names that are to be heard in this order.
+struct HeardOrder {
+    const char* name;
+    QStringList open; // Labels to tap, from the first screen.
+    QStringList heard;
+};
+
+void PrintTo(const HeardOrder& screen, std::ostream* out)
+{
+    *out << screen.name;
+}
+
+class HeaderFirst : public WithScreenReader<SampleTest>, public WithParamInterface<HeardOrder> {};
+
+TEST_P(HeaderFirst, IsHeardBeforeTheContentUnderIt)
+{
+    Put("users/" + Config::UserID, {{"categories", "mystery"}});
+    phone->Open("MenuScene");
+    phone->Wait(5);
+    Walk(GetParam().open);
+
+    // After the window's title.
+    EXPECT_THAT(HeardInOrder(Reachable().mid(1), GetParam().heard), ElementsAreArray(GetParam().heard))
+        << Reachable().join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, HeaderFirst,
+    Values(HeardOrder{"Home", {}, {"Zintu", "Search", "Library", "Home", "Settings"}},
+           HeardOrder{"CoverPage", {"Rain Check"}, {"Back", "Share", "Rain Check", "Written by", "Episodes (2)"}},
+           HeardOrder{"Profile", {"Rain Check", "Odile Ferrant"}, {"Back", "Follow", "Odile Ferrant", "Series"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class WelcomeHeaderFirst : public WithScreenReader<AccountsTest> {};
+
+TEST_F(WelcomeHeaderFirst, TheWordmarkAndSkipAreHeardFirst)
+{
+    Launch();
+    phone->Wait(3);
+    ASSERT_THAT(Reachable(), Contains("Skip"));
+    EXPECT_EQ(HeardInOrder(Reachable(), {"Skip", "Sign up with e-mail"}), QStringList({"Skip", "Sign up with e-mail"}))
+        << Reachable().join(" | ").toStdString();
+
+    Walk({"Skip"});
+    EXPECT_THAT(HeardInOrder(Reachable().mid(1), {"Zintu", "Skip", "What do you feel like reading?", "Mystery"}),
+                ElementsAre("Zintu", "Skip", "What do you feel like reading?", "Mystery"))
+        << Reachable().join(" | ").toStdString();
 }
 
 } // namespace Zintu::Test

@@ -26,7 +26,8 @@ TEST_F(SystemDialogsTest, AlertsComeInTurnAboveEverySceneAndARepeatedOneShowsOnc
     SystemDialogs().Ask("Delete", "Are you sure?", {"No", "Yes"}, [&](int button) { pressed = button; });
     phone->Show("Backdrop {}");
 
-    EXPECT_EQ(phone->Labels(), (QStringList{"Error", "No <b>internet</b> connection", "OK"}));
+    EXPECT_EQ(phone->Labels(), (QStringList{"Error", "OK"})) << "the message is said with the title";
+    EXPECT_EQ(phone->DescriptionOf("Error"), "No <b>internet</b> connection");
     Tap("OK");
     phone->Press(Qt::Key_Escape);
     EXPECT_FALSE(pressed);

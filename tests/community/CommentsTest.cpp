@@ -43,9 +43,9 @@ TEST_F(CommentsTest, ShowsThreadsNewestFirstWithTheirRepliesOldestFirst)
     EXPECT_TRUE(phone->Shows("Comments (3)"));
     EXPECT_EQ(phone->Labelled("unsigned")->property("markup").toString(), "unsigned");
     EXPECT_THAT(Rows(), ElementsAre(cut, "Ann Lee   old"));
-    phone->Tap("------- View Replies");
+    phone->Tap("View replies");
     EXPECT_THAT(Rows(), ElementsAre(cut, "Ann Lee   old", "Bob   first reply", "Mia   second reply"));
-    phone->Tap("------- Hide Replies");
+    phone->Tap("Hide replies");
     phone->Wait(1);
     EXPECT_EQ(Rows().size(), 2);
 }
@@ -127,7 +127,7 @@ TEST_F(CommentsTest, AReplyNotifiesAndCountsByTheKindOfList)
     for (const auto& [type, sent, reviews] : cases) {
         faults.ForgetRequests();
         Open(type);
-        phone->Tap("View Replies");
+        phone->Tap("View replies");
         phone->Wait(0.5);
         phone->Tap("Reply"); // That of the last reply.
         Send("mine");

@@ -113,7 +113,7 @@ TEST_F(OtherProfileTest, KeepsNothingOfThePreviousUser)
     other->LoadUserData("ann");
     other->LoadUserData("blank");
     faults.Release(Faults::Order::Reversed);
-    for (const char* label : {"Ann", "Writes at sea", "+Follow", "Skerrow"})
+    for (const char* label : {"Ann", "Writes at sea", "Follow", "Skerrow"})
         EXPECT_FALSE(phone->Shows(label)) << label;
     EXPECT_THAT(ShownTabs(other->page), ElementsAre(0, 2));
 }
@@ -124,7 +124,7 @@ TEST_F(OtherProfileTest, FollowsOnceForTwoPressesAndTakesBackAFailure)
     other->LoadUserData("ann");
     faults.ForgetRequests();
     faults.Hold(Op::Update);
-    phone->Tap("+Follow");
+    phone->Tap("Follow");
     phone->Tap("wait");
     faults.Release();
     EXPECT_THAT(faults.Targets(Op::Update), testing::Contains("users/ann").Times(1));
@@ -144,7 +144,7 @@ TEST_F(OtherProfileTest, OffersACreatorNoFollowOfThemselves)
     other->LoadUserData("me");
     Settle();
     EXPECT_TRUE(other->page->isCreator);
-    EXPECT_FALSE(phone->Shows("+Follow"));
+    EXPECT_FALSE(phone->Shows("Follow"));
     other->OnFollowPress();
     Settle();
     EXPECT_FALSE(Read("users/me").contains("followers"));
@@ -160,7 +160,7 @@ TEST_F(OtherProfileTest, KnowsTheFollowStateWithoutTheOwnProfileAndRecoversFromA
     faults.Clear();
     phone->Tap("Try again");
     phone->Tap("Unfollow");
-    EXPECT_TRUE(phone->Shows("+Follow"));
+    EXPECT_TRUE(phone->Shows("Follow"));
     EXPECT_THAT(Read("users/me")["following"].toList(), IsEmpty());
 }
 

@@ -21,7 +21,8 @@ TEST_F(DialogsTest, AnAlertPopupAnswersOnceAndGoes)
     AppManager::Instance()->NewAlertPopup()->Show("Delete", "Sure?", "Yes", "No", note);
     phone->Tap("No");
     AppManager::Instance()->NewAlertPopup()->Show("Done", "It is gone.", "OK", {}, note);
-    EXPECT_THAT(phone->Labels(), ElementsAre("Done", "It is gone.", "OK"));
+    EXPECT_THAT(phone->Labels(), ElementsAre("Done", "OK"));
+    EXPECT_EQ(phone->DescriptionOf("Done"), "It is gone.");
     phone->Tap("OK");
 
     EXPECT_THAT(answers, ElementsAre(0, 1));
@@ -62,7 +63,7 @@ TEST_F(DialogsTest, TheBirthQuestionNeedsADateOrASkip)
     phone->Drag(year, year - QPointF(0, 400));
     phone->Wait(1);
     phone->Tap("OK");
-    EXPECT_TRUE(phone->Shows("15   January   2024"));
+    EXPECT_EQ(question->property("dobText").toString(), "15   January   2024");
     phone->Tap("Next");
 
     ask();

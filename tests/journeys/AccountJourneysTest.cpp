@@ -120,7 +120,7 @@ TEST_F(AccountJourney, FromSigningUpToDeletingTheAccount)
     EXPECT_FALSE(phone->Shows("Save"));
     EXPECT_TRUE(phone->Shows("Counts many things."));
 
-    Walk({"Home", "Skerrow Light", "Isla Marrin", "+Follow", "Activity", "Write a comment"});
+    Walk({"Home", "Skerrow Light", "Isla Marrin", "Follow", "Activity", "Write a comment"});
     Post("More goats, please.");
     EXPECT_THAT(Read(creator)["followers"].toStringList(), Contains(Config::UserID));
 

@@ -192,6 +192,7 @@ TEST_F(Ebook, TheHeartWaitsForTheStoredLikeAndWritesEachTap)
     Open();
     Tap("Like");
     EXPECT_EQ(Read(episode)["likes"], 1);
+    EXPECT_THAT(phone->Labels(), testing::Contains("1 like")) << "the count says what it counts";
 
     faults.Delay(5, Op::Get, Mine(episode)).After(2); // The first two reads are of the progress.
     Open();
@@ -200,6 +201,7 @@ TEST_F(Ebook, TheHeartWaitsForTheStoredLikeAndWritesEachTap)
     EXPECT_EQ(Read(episode)["likes"], 1);
     Tap("Like");
     EXPECT_EQ(phone->Find<Ebook_EpisodeEnd>()->likeCountText.value(), "0");
+    EXPECT_THAT(phone->Labels(), testing::Contains("0 likes"));
     EXPECT_EQ(Read(episode)["likes"], 0);
     EXPECT_EQ(Read(Mine(episode))["likes"], -1);
 }
@@ -237,7 +239,7 @@ TEST_F(Ebook, LeadsToTheNextEpisodeAndThenToTheAuthorsOtherStories)
     Tap("Back");
     EXPECT_EQ(AppState::currentStoryID, "book");
     Tap("Ann <b>Lee");
-    EXPECT_TRUE(phone->Shows("+Follow"));
+    EXPECT_TRUE(phone->Shows("Follow"));
 }
 
 } // namespace Zintu::Test

@@ -120,6 +120,16 @@ QQuickItem* Phone::Labelled(const QString& text)
     return exact ? exact : partial;
 }
 
+QString Phone::DescriptionOf(const QString& label)
+{
+    QQuickItem* item = Labelled(label);
+    for (const QObject* attached : item ? item->children() : QObjectList()) {
+        if (attached->inherits("QQuickAccessibleAttached"))
+            return attached->property("description").toString();
+    }
+    return {};
+}
+
 void Phone::Tap(const QString& label)
 {
     if (const auto point = Reach(label))

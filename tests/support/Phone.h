@@ -32,6 +32,8 @@ public:
     bool Shows(const QString& text) { return Labelled(text) != nullptr; }
     /// The item with this label, if any. An exact match wins, then the last drawn.
     QQuickItem* Labelled(const QString& text);
+    /// What is said after the name of the item with this label, as a dialog's title says its message.
+    QString DescriptionOf(const QString& label);
 
     // These scroll the label into view first, and fail the test when there is none.
     void Tap(const QString& label);

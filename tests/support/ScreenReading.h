@@ -60,6 +60,17 @@ inline QString ValueOf(QAccessibleInterface* node, const QString& name)
     return {};
 }
 
+/// The names in the order heard, keeping only those that are one of `names`.
+inline QStringList HeardInOrder(const QStringList& reachable, const QStringList& names)
+{
+    QStringList heard;
+    for (const QString& name : reachable) {
+        if (names.contains(name))
+            heard.append(name);
+    }
+    return heard;
+}
+
 /// A test with a screen reader listening. Qt Quick makes some accessible names only while one is.
 template <typename Base>
 class WithScreenReader : public Base {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Zintu.Accounts
 import Zintu.Core
+import Zintu.Runtime
 
 AccountMenuBase {
     id: root
@@ -80,6 +81,7 @@ AccountMenuBase {
         kind: Button.Quiet
         text: "Skip"
         onClicked: root.SkipClick()
+        ScreenReader.header: true
     }
 
     NewUserSetup { id: setup; dobUI: dobQuestion; nameUI: nameQuestion }

@@ -22,6 +22,8 @@ OtherUserProfileMenuBase {
             kind: root.isFollowing ? Button.Secondary : Button.Primary
             text: root.followButtonText
             onClicked: root.OnFollowPress()
+            // Without the sign drawn before it.
+            Accessible.name: !root.isDone ? text : root.isFollowing ? "Unfollow" : "Follow"
         }
     }
     Backdrop {

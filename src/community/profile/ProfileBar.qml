@@ -14,6 +14,7 @@ Item {
 
     width: parent.width
     height: topBar.height
+    ScreenReader.header: true
 
     Backdrop {
         opacity: bar.isSolid ? 1 : 0

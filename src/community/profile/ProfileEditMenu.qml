@@ -79,6 +79,7 @@ ProfileEditMenuBase {
             Caption {
                 Layout.topMargin: Theme.gap
                 text: "Date of birth"
+                Accessible.ignored: true // The field below is named so.
             }
             DateField {
                 Layout.fillWidth: true

@@ -63,6 +63,8 @@ CommentViewBase {
         visible: text !== ""
         text: root.viewReplies
         onClicked: root.ShowReply()
+        // Without the rule drawn before it.
+        Accessible.name: root.isExpanded ? "Hide replies" : "View replies"
     }
     Item {
         id: fold

@@ -28,18 +28,21 @@ DatePickerBase {
                 OptionWheel {
                     width: 0.25 * wheels.width
                     model: root.daysList
+                    name: "Day"
                     selected: root.dayDropdown
                     onPicked: index => root.OnDayChange(index)
                 }
                 OptionWheel {
                     width: 0.43 * wheels.width
                     model: root.monthsList
+                    name: "Month"
                     selected: root.monthDropdown
                     onPicked: index => root.OnMonthChange(index)
                 }
                 OptionWheel {
                     width: 0.32 * wheels.width
                     model: root.yearsList
+                    name: "Year"
                     selected: root.yearDropdown
                     onPicked: index => root.OnYearChange(index)
                 }

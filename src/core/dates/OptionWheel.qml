@@ -2,10 +2,12 @@ import QtQuick
 import Zintu.Core
 
 // A column of options that turns until one rests in its middle. The owner keeps `selected`, and hears of `picked`.
+// A screen reader hears each option with the column's `name`, and which is chosen.
 ListView {
     id: wheel
 
     property int selected
+    property string name
 
     signal picked(int index)
 
@@ -40,6 +42,9 @@ ListView {
         text: modelData
         opacity: [1, 0.55][Math.abs(index - wheel.currentIndex)] ?? 0.25
         onClicked: wheel.picked(index)
+        Accessible.description: wheel.name
+        Accessible.selectable: true
+        Accessible.selected: ListView.isCurrentItem
 
         contentItem: Label {
             text: option.text

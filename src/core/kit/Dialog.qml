@@ -48,6 +48,8 @@ Backdrop {
                 lineHeight: 1.15
                 maximumLineCount: 14
                 horizontalAlignment: Text.AlignHCenter
+                // Heard once, with the title, where there is one.
+                Accessible.ignored: heading.visible
             }
         }
     }

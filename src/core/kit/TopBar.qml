@@ -1,5 +1,6 @@
 import QtQuick
 import Zintu.Core
+import Zintu.Runtime
 
 // The head of a screen: a way back, the title, and its children as actions at the right.
 Item {
@@ -13,6 +14,7 @@ Item {
 
     width: parent.width
     implicitHeight: Theme.barHeight
+    ScreenReader.header: true
 
     IconButton {
         id: backButton

@@ -1,6 +1,7 @@
 import QtQuick
 import Zintu.Core
 import Zintu.Discovery
+import Zintu.Runtime
 
 StoryCoverMenuBase {
     id: root
@@ -158,6 +159,7 @@ StoryCoverMenuBase {
 
         width: root.width
         height: Theme.barHeight
+        ScreenReader.header: true
 
         Rectangle {
             anchors.fill: parent

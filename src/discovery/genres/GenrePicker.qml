@@ -1,6 +1,7 @@
 import QtQuick
 import Zintu.Core
 import Zintu.Discovery
+import Zintu.Runtime
 
 // Asks a new user for a genre, and opens one of its stories.
 CategoryMenu {
@@ -59,6 +60,7 @@ CategoryMenu {
         x: Theme.margin
         anchors.verticalCenter: skip.verticalCenter
         size: Theme.titleSize
+        ScreenReader.header: true
     }
     Button {
         id: skip
@@ -66,6 +68,7 @@ CategoryMenu {
         kind: Button.Quiet
         text: "Skip"
         onClicked: root.Skip()
+        ScreenReader.header: true
     }
     Button {
         id: next

@@ -11,6 +11,7 @@ Item {
     signal searched(string text)
 
     implicitHeight: Theme.barHeight
+    ScreenReader.header: true
 
     Backdrop { anchors.bottomMargin: -Theme.hairline; ScreenReader.covers: false }
     Wordmark {

@@ -2,6 +2,7 @@ import QtQuick
 import Zintu.Core
 import Zintu.Discovery
 import Zintu.Legacy
+import Zintu.Runtime
 
 HomeMenuBase {
     id: root
@@ -43,6 +44,7 @@ HomeMenuBase {
         x: Theme.margin
         y: (Theme.barHeight - height) / 2
         size: Theme.titleSize
+        ScreenReader.header: true
     }
     PullToRefresh {
         id: pull

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Zintu.Core
 import Zintu.Legacy
+import Zintu.Runtime
 
 BooksMenuBase {
     id: root
@@ -58,6 +59,7 @@ BooksMenuBase {
             x: Theme.margin
             y: (Theme.barHeight - height) / 2
             size: Theme.titleSize
+            ScreenReader.header: true
         }
         EmptyState {
             anchors.centerIn: parent

@@ -71,8 +71,15 @@ QList<QQuickItem*> InDrawingOrder(const QQuickItem* item)
     return children;
 }
 
-/// The nodes of the canvas that are in sight, as a screen reader is to hear them, in drawing order. Of each it keeps
-/// the part that no clipping item around it cuts off and nothing drawn after it hides.
+/// Whether `item` is `area` or lies in it.
+bool IsWithin(const QQuickItem* item, const QQuickItem* area)
+{
+    return area == item || area->isAncestorOf(item);
+}
+
+/// The nodes of the canvas that are in sight, as a screen reader is to hear them: in drawing order, except that what a
+/// header holds comes before the rest of the header's parent. Of each it keeps the part that no clipping item around it
+/// cuts off and nothing drawn after it hides.
 class Listing {
 public:
     explicit Listing(QQuickItem* canvas)
@@ -85,22 +92,30 @@ public:
             if (!drawn.isNode) {
                 hidden += drawn.rect.toAlignedRect();
             } else if (QRegion seen = Inside(drawn.rect) - hidden; !seen.isEmpty()) {
-                nodes.append(drawn.item);
+                inDrawingOrder.append(drawn.item);
                 inSight.append(seen);
             }
         }
-        std::ranges::reverse(nodes);
+        std::ranges::reverse(inDrawingOrder);
         std::ranges::reverse(inSight);
+        nodes = inDrawingOrder;
+        for (qsizetype index = 0; index < nodes.size(); ++index)
+            drawingRank.append(index);
+        for (const QQuickItem* header : std::as_const(m_headers))
+            HeadFirst(header);
     }
 
-    QList<QQuickItem*> nodes;
-    QList<QRegion> inSight; // In the scene's coordinates.
+    QList<QQuickItem*> nodes;     // As they are heard.
+    QList<QRegion> inSight;       // Of each of `nodes`, in the scene's coordinates.
+    QList<qsizetype> drawingRank; // Of each of `nodes`: the later drawn, the higher.
+    QList<QQuickItem*> inDrawingOrder;
 
+    /// The nodes of `area`, in drawing order.
     QList<QQuickItem*> Within(const QQuickItem* area) const
     {
         QList<QQuickItem*> within;
-        std::ranges::copy_if(nodes, std::back_inserter(within),
-                             [area](const QQuickItem* node) { return area == node || area->isAncestorOf(node); });
+        std::ranges::copy_if(inDrawingOrder, std::back_inserter(within),
+                             [area](const QQuickItem* node) { return IsWithin(node, area); });
         return within;
     }
 
@@ -124,6 +139,8 @@ private:
                 continue;
             if (ScreenReader::HidesBeneath(child))
                 m_drawn.push_back({child, SceneRect(child) & clip, false});
+            if (ScreenReader::IsHeader(child))
+                m_headers.append(child);
             if (IsNode(child))
                 m_drawn.push_back({child, SceneRect(child) & clip, true});
             else
@@ -131,7 +148,44 @@ private:
         }
     }
 
+    bool InAHeader(const QQuickItem* node) const
+    {
+        return std::ranges::any_of(m_headers, [node](const QQuickItem* header) { return IsWithin(node, header); });
+    }
+
+    /// Moves what `header` holds before the first node of its parent that no header holds. Headers of one parent keep
+    /// their drawing order, as each comes after those drawn before it.
+    void HeadFirst(const QQuickItem* header)
+    {
+        const QQuickItem* parent = header->parentItem();
+        const auto firstOfRest = std::ranges::find_if(
+            nodes, [this, parent](const QQuickItem* node) { return IsWithin(node, parent) && !InAHeader(node); });
+        if (!parent || firstOfRest == nodes.end())
+            return;
+        QList<QQuickItem*> headed;
+        QList<QRegion> headedInSight;
+        QList<qsizetype> headedRank;
+        QList<QQuickItem*> rest;
+        QList<QRegion> restInSight;
+        QList<qsizetype> restRank;
+        qsizetype at = -1;
+        for (qsizetype index = 0; index < nodes.size(); ++index) {
+            const bool isHeaded = IsWithin(nodes[index], header);
+            if (!isHeaded && nodes[index] == *firstOfRest)
+                at = rest.size();
+            (isHeaded ? headed : rest).append(nodes[index]);
+            (isHeaded ? headedInSight : restInSight).append(inSight[index]);
+            (isHeaded ? headedRank : restRank).append(drawingRank[index]);
+        }
+        if (headed.isEmpty())
+            return;
+        nodes = rest.mid(0, at) + headed + rest.mid(at);
+        inSight = restInSight.mid(0, at) + headedInSight + restInSight.mid(at);
+        drawingRank = restRank.mid(0, at) + headedRank + restRank.mid(at);
+    }
+
     std::vector<Drawn> m_drawn;
+    QList<QQuickItem*> m_headers; // Those shown, in drawing order.
 };
 
 bool isOn = false;
@@ -160,18 +214,22 @@ void Focus(QQuickItem* node)
     QAccessible::updateAccessibility(&event);
 }
 
-/// A node that is listed, with the part of it in sight.
+/// A node that is listed, with the part of it in sight and when it was drawn.
 struct Listed {
     QPointer<QQuickItem> node;
     QRegion inSight;
+    qsizetype drawingRank;
 };
 
 /// The node drawn last under a point of the scene, if any.
 QQuickItem* NodeAt(const QList<Listed>& listed, QPointF point)
 {
-    const auto hit = std::find_if(listed.crbegin(), listed.crend(),
-                                  [point](const Listed& one) { return one.inSight.contains(point.toPoint()); });
-    return hit == listed.crend() ? nullptr : hit->node.data();
+    const Listed* hit = nullptr;
+    for (const Listed& one : listed) {
+        if (one.inSight.contains(point.toPoint()) && (!hit || one.drawingRank > hit->drawingRank))
+            hit = &one;
+    }
+    return hit ? hit->node.data() : nullptr;
 }
 
 /// What a screen reader needs of the canvas between its questions: the nodes, listed again only after a frame or a
@@ -205,7 +263,7 @@ public:
             const Listing listing(m_canvas);
             m_nodes.emplace();
             for (qsizetype index = 0; index < listing.nodes.size(); ++index)
-                m_nodes->append({listing.nodes[index], listing.inSight[index]});
+                m_nodes->append({listing.nodes[index], listing.inSight[index], listing.drawingRank[index]});
             m_listed = changes;
         }
         QList<Listed> nodes;
@@ -370,6 +428,12 @@ bool ScreenReader::IsCover(QQuickItem* item)
 {
     const auto* attached = qobject_cast<ScreenReader*>(qmlAttachedPropertiesObject<ScreenReader>(item, false));
     return attached && attached->m_covers;
+}
+
+bool ScreenReader::IsHeader(QQuickItem* item)
+{
+    const auto* attached = qobject_cast<ScreenReader*>(qmlAttachedPropertiesObject<ScreenReader>(item, false));
+    return attached && attached->m_header;
 }
 
 bool ScreenReader::HidesBeneath(QQuickItem* item)

@@ -10,14 +10,16 @@ namespace Zintu {
 /// nothing outside a clipping item or a scrolling view, and nothing that an item marked `ScreenReader.opaque: true`,
 /// as the ground of a bar is, is drawn over. `ScreenReader.covers: true` marks what lies over other screens, as a page,
 /// a sheet or a dialog does: it hides what it is drawn over too, its focus moves into it once it has come in, and back
-/// to what opened it when it goes.
+/// to what opened it when it goes. `ScreenReader.header: true` marks the head of a screen or a cover: what it holds is
+/// heard before the rest of its parent, as it is read, though it is drawn over it.
 class ScreenReader : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("An attached property: ScreenReader.covers and ScreenReader.opaque.")
+    QML_UNCREATABLE("An attached property: ScreenReader.covers, ScreenReader.opaque and ScreenReader.header.")
     QML_ATTACHED(Zintu::ScreenReader)
     Q_PROPERTY(bool covers READ Covers WRITE SetCovers NOTIFY coversChanged)
     Q_PROPERTY(bool opaque MEMBER m_opaque NOTIFY opaqueChanged)
+    Q_PROPERTY(bool header MEMBER m_header NOTIFY headerChanged)
 
 public:
     explicit ScreenReader(QObject* owner);
@@ -32,6 +34,8 @@ public:
     static bool IsCover(QQuickItem* item);
     /// Whether `item` hides what is drawn before it where it lies, while it shows: a cover, or an opaque item.
     static bool HidesBeneath(QQuickItem* item);
+    /// Whether `item` is heard before the rest of its parent.
+    static bool IsHeader(QQuickItem* item);
     /// What the screen reader was last moved to, while it is still there.
     static QQuickItem* Focused();
     /// Moves a screen reader to the first node of `area` once that has come in, as for a screen that a tab brings
@@ -41,6 +45,7 @@ public:
 signals:
     void coversChanged();
     void opaqueChanged();
+    void headerChanged();
 
 private:
     static void Arrive(QQuickItem* canvas, QQuickItem* area, ScreenReader* cover, QQuickItem* opener);
@@ -54,6 +59,7 @@ private:
     QQuickItem* m_item;
     bool m_covers = false;
     bool m_opaque = false;
+    bool m_header = false;
     QPointer<QQuickItem> m_canvas;
     QPointer<QQuickItem> m_opener;
     bool m_shows = false;

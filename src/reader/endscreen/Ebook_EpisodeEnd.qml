@@ -64,6 +64,7 @@ Ebook_EpisodeEndBase {
                     text: root.likeCountText
                     color: root.likeFill ? Theme.accent : Theme.textSecondary
                     wrapMode: Text.NoWrap
+                    Accessible.name: text + (text === "1" ? " like" : " likes")
                 }
             }
         }
