@@ -461,6 +461,9 @@ void ScreenReader::OnShownChange()
         return;
     m_shows = shows;
     ++changes;
+    // A cover that hides as its canvas goes, with the window, has nothing left to tell or to give focus back to.
+    if (!m_canvas)
+        return;
     QAccessibleEvent event(m_canvas, QAccessible::ObjectReorder);
     QAccessible::updateAccessibility(&event);
     if (!shows)
