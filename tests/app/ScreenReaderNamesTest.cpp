@@ -88,6 +88,36 @@ TEST_F(WelcomeTeaser, SaysWhoSendsEachMessage)
     EXPECT_THAT(HeardInOrder(Reachable(), messages), ElementsAreArray(messages));
 }
 
+/// The texts in the tree that a screen reader would reach and find nothing to say of.
+QStringList UnnamedTexts(QAccessibleInterface* node, const QString& path = {})
+{
+    QStringList unnamed;
+    for (int index = 0; index < node->childCount(); ++index) {
+        QAccessibleInterface* child = node->child(index);
+        if (!child)
+            continue;
+        const QString where = path + '/' + QString::number(index);
+        if (child->role() == QAccessible::StaticText && child->text(QAccessible::Name).isEmpty())
+            unnamed.append(where);
+        unnamed += UnnamedTexts(child, where);
+    }
+    return unnamed;
+}
+
+class EmptyNodes : public WithScreenReader<AccountsTest>, public WithParamInterface<const char*> {};
+
+TEST_P(EmptyNodes, AreNotListedUnderATopBarThatHasNoTitle)
+{
+    phone->Open("LoginScene");
+    phone->Wait(1);
+    Walk({GetParam()});
+    ASSERT_THAT(Reachable(), Contains("Back"));
+    EXPECT_THAT(UnnamedTexts(Tree()), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, EmptyNodes, Values("Sign up with e-mail", "Log in"),
+                         [](const auto& info) { return std::string(info.param[0] == 'S' ? "SignUp" : "LogIn"); });
+
 /// The older reader on a chapter with a character who has a picture, one without, and one whom the story hides.
 class OlderReaderHeard : public WithScreenReader<AppTest> {
 protected:

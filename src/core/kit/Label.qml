@@ -12,4 +12,6 @@ Text {
 
     Accessible.role: Accessible.StaticText
     Accessible.name: text
+    // An empty one, as a bar's title before it is given, is nothing to hear.
+    Accessible.ignored: text === ""
 }
