@@ -406,6 +406,23 @@ INSTANTIATE_TEST_SUITE_P(
            HeardOrder{"Profile", {"Rain Check", "Odile Ferrant"}, {"Back", "Follow", "Odile Ferrant", "Series"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+using GenreBarHeard = WithScreenReader<SampleTest>;
+
+TEST_F(GenreBarHeard, AfterTheHeaderAndBeforeTheStoriesItFilters)
+{
+    Put("users/" + Config::UserID, {{"categories", "mystery"}});
+    phone->Open("MenuScene");
+    phone->Wait(5);
+    phone->Tap("Search");
+    phone->Type("Rain");
+    phone->Press(Qt::Key_Return);
+    phone->Wait(1);
+
+    const QStringList heard{"Zintu", "Search", "Genres", "Mystery", "Library", "Rain Check", "Home"};
+    EXPECT_THAT(HeardInOrder(Reachable().mid(1), heard), ElementsAreArray(heard))
+        << Reachable().join(" | ").toStdString();
+}
+
 class WelcomeHeaderFirst : public WithScreenReader<AccountsTest> {};
 
 TEST_F(WelcomeHeaderFirst, TheWordmarkAndSkipAreHeardFirst)

@@ -114,11 +114,25 @@ HomeExploreMenuBase {
         }
     }
 
+    PullToRefresh {
+        id: pull
+        anchors { top: genrePanel.bottom; topMargin: Theme.gapSmall; horizontalCenter: parent.horizontalCenter }
+        view: page
+        onTriggered: root.Refresh()
+    }
+    HomeHeader {
+        id: header
+        width: root.width
+        searchText: root.searchInput
+        onSearched: text => root.OnSearchValueChange(text)
+    }
     LerpRectSize {
         id: genrePanel
         y: header.height
         width: root.width
         clip: true
+        // Drawn after the header, and heard after it too, but before the stories that it filters.
+        ScreenReader.header: true
 
         GenreBar {
             id: genreBar
@@ -132,18 +146,6 @@ HomeExploreMenuBase {
 
             Backdrop { z: -1; ScreenReader.covers: false }
         }
-    }
-    PullToRefresh {
-        id: pull
-        anchors { top: genrePanel.bottom; topMargin: Theme.gapSmall; horizontalCenter: parent.horizontalCenter }
-        view: page
-        onTriggered: root.Refresh()
-    }
-    HomeHeader {
-        id: header
-        width: root.width
-        searchText: root.searchInput
-        onSearched: text => root.OnSearchValueChange(text)
     }
 
     Loader {
