@@ -1,5 +1,6 @@
 #include "core/dates/DateOfBirthUI.h"
 #include "core/dates/DatePicker.h"
+#include "core/dates/DateWords.h"
 #include "core/dialogs/AlertPopup.h"
 #include "core/loading/SceneLoadingMenu.h"
 #include "core/manager/AppManager.h"
@@ -27,6 +28,18 @@ TEST_F(DialogsTest, AnAlertPopupAnswersOnceAndGoes)
 
     EXPECT_THAT(answers, ElementsAre(0, 1));
     EXPECT_THAT(phone->Labels(), IsEmpty());
+}
+
+TEST(DateWords, SaysADateOfBirthInWordsWhicheverWayItIsShown)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"5-3-1999", "5 March 1999"},
+        {"17   April   1998", "17 April 1998"}, // As the sign-up form shows it.
+        {"31-2-1999", "31-2-1999"},             // No such day: said as it stands.
+        {"", ""},
+    };
+    for (const auto& [shown, said] : cases)
+        EXPECT_EQ(DateWords::Spoken(shown), said) << shown.toStdString();
 }
 
 TEST_F(DialogsTest, TheDatePickerOnlyEverGivesADateThatExists)

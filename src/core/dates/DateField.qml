@@ -6,13 +6,11 @@ Pressable {
     id: field
 
     property string date
-    // A date as the user's document keeps it, "5-3-1999", is said in words.
-    readonly property var stored: Date.fromLocaleString(Qt.locale(), date, "d-M-yyyy")
 
     text: "Date of birth"
     implicitHeight: Theme.controlHeight
     horizontalPadding: Theme.gapLarge
-    Accessible.description: isNaN(stored) ? date.replace(/ +/g, " ") : stored.toLocaleDateString(Qt.locale(), "d MMMM yyyy")
+    Accessible.description: DateWords.Spoken(date)
 
     background: Rectangle {
         radius: Theme.radius
