@@ -1,4 +1,4 @@
-#include "platform/runtime/ScreenReader.h"
+#include "platform/runtime/accessibility/ScreenReader.h"
 
 #include "accounts/AccountsTest.h"
 #include "config/Config.h"

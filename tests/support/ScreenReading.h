@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/runtime/ScreenReader.h"
+#include "platform/runtime/accessibility/ScreenReader.h"
 #include "support/Phone.h"
 
 #include <QAccessible>

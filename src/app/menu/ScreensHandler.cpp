@@ -6,7 +6,7 @@
 #include "core/loading/SceneLoadingMenu.h"
 #include "core/manager/AppManager.h"
 #include "data/FirestoreManager.h"
-#include "platform/runtime/ScreenReader.h"
+#include "platform/runtime/accessibility/ScreenReader.h"
 
 namespace Zintu {
 

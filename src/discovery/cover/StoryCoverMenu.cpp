@@ -7,7 +7,7 @@
 #include "data/FirestoreManager.h"
 #include "data/Paths.h"
 #include "discovery/OpenReader.h"
-#include "platform/runtime/ScreenReader.h"
+#include "platform/runtime/accessibility/ScreenReader.h"
 #include "platform/services/Services.h"
 
 namespace Zintu {

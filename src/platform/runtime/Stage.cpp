@@ -1,8 +1,8 @@
 #include "platform/runtime/Stage.h"
 
-#include "platform/runtime/PasswordAccessible.h"
 #include "platform/runtime/SceneComponent.h"
-#include "platform/runtime/ScreenReader.h"
+#include "platform/runtime/accessibility/CanvasAccessible.h"
+#include "platform/runtime/accessibility/PasswordAccessible.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -6,6 +6,10 @@
 
 namespace Zintu {
 
+namespace Accessibility {
+class FocusHandover;
+}
+
 /// What a screen reader hears of an item beyond its accessible name. A screen reader hears only what is in sight:
 /// nothing outside a clipping item or a scrolling view, and nothing that an item marked `ScreenReader.opaque: true`,
 /// as the ground of a bar is, is drawn over. `ScreenReader.covers: true` marks what lies over other screens, as a page,
@@ -48,11 +52,7 @@ signals:
     void headerChanged();
 
 private:
-    static void Arrive(QQuickItem* canvas, QQuickItem* area, ScreenReader* cover, QQuickItem* opener);
-    static void Leave(ScreenReader* cover);
-    static void OnFrame();
-    /// The first of `opener` and the openers of the covers it lay on that is still listed.
-    static QQuickItem* WayBack(QQuickItem* opener, const QList<QQuickItem*>& listed);
+    friend class Accessibility::FocusHandover;
 
     void OnShownChange();
 
@@ -65,9 +65,5 @@ private:
     bool m_shows = false;
     QRectF m_region; // Where the cover lay once it had come in, in the scene.
 };
-
-/// Makes the canvas list to a screen reader only what is in front: see ScreenReader. Runs before the first window is
-/// made, since the first accessibility factory to answer for an object wins.
-void InstallCanvasAccessible();
 
 } // namespace Zintu

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QRegion>
+
+#include <optional>
+
+class QQuickWindow;
+
+namespace Zintu::Accessibility {
+
+/// A node that is listed, with the part of it in sight and when it was drawn.
+struct Listed {
+    QPointer<QQuickItem> node;
+    QRegion inSight;
+    qsizetype drawingRank;
+};
+
+/// The node drawn last under a point of the scene, if any.
+QQuickItem* NodeAt(const QList<Listed>& listed, QPointF point);
+
+/// What a screen reader needs of the canvas between its questions: the nodes, listed again only after a frame or a
+/// cover has changed them, the node that the latest press landed on, and when the keys moved.
+class CanvasWatch : public QObject {
+public:
+    explicit CanvasWatch(QQuickItem* canvas);
+
+    /// Tells every watch that what is listed may have changed.
+    static void Changed() { ++changes; }
+    static QQuickItem* LatestPressed() { return latestPressed; }
+
+    QList<Listed> Nodes();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void WatchWindow(QQuickWindow* window);
+
+    /// Counts the frames and covers that may have changed what is listed.
+    static inline quint64 changes = 0;
+    static inline QPointer<QQuickItem> latestPressed;
+
+    QQuickItem* m_canvas;
+    QPointer<QQuickWindow> m_window;
+    QMetaObject::Connection m_frames;
+    QMetaObject::Connection m_keys;
+    std::optional<QList<Listed>> m_nodes;
+    quint64 m_listed = 0;
+};
+
+} // namespace Zintu::Accessibility

@@ -1,0 +1,169 @@
+#include "platform/runtime/accessibility/FocusHandover.h"
+
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/accessibility/CanvasWatch.h"
+#include "platform/runtime/accessibility/Listing.h"
+#include "platform/runtime/accessibility/Nodes.h"
+#include "platform/runtime/accessibility/ScreenReader.h"
+
+#include <QAccessible>
+#include <QQuickWindow>
+
+namespace Zintu::Accessibility {
+
+namespace {
+
+QPointer<QQuickItem> focused;
+
+/// When, in a count of them, the screen reader was last moved, a node was last pressed and the keys last moved.
+struct Moves {
+    quint64 count = 0;
+    quint64 focus = 0;
+    quint64 press = 0;
+    quint64 keys = 0;
+} moves;
+
+/// Where a screen reader is to go next, once the frames show that what it waits for is there: into an area that comes
+/// in, once it rests, or back from a cover that went. Only the latest wish counts, except that a way back gives way to
+/// what comes in.
+struct Wish {
+    QPointer<QQuickItem> canvas;
+    QPointer<ScreenReader> cover; // That comes in or goes.
+    QPointer<QQuickItem> area;    // What comes in, or nothing for a way back.
+    QPointer<QQuickItem> wayBack; // What opened the cover, which becomes its way back once it has come in.
+    QRectF region;                // Where the cover that went lay.
+    QList<std::pair<QQuickItem*, QRectF>> lastLook;
+    qreal lastPresence = 0;
+    int framesLeft = 0;
+};
+
+std::optional<Wish> wish;
+Clock::Ticket nextFrame;
+
+// Long enough for the slowest entrance, with time to spare for a busy machine.
+constexpr int framesToComeIn = 90;
+
+} // namespace
+
+void FocusHandover::Note(Move move)
+{
+    (move == Move::Focus ? moves.focus : move == Move::Press ? moves.press : moves.keys) = ++moves.count;
+}
+
+QQuickItem* FocusHandover::Focused()
+{
+    return focused;
+}
+
+QQuickItem* FocusHandover::LatestOutside(const QQuickItem* area, QQuickItem* keys)
+{
+    std::array<std::pair<quint64, QQuickItem*>, 3> latest{
+        {{moves.focus, focused}, {moves.press, CanvasWatch::LatestPressed()}, {moves.keys, keys}}};
+    std::ranges::sort(latest, std::ranges::greater{});
+    const auto opener = std::ranges::find_if(
+        latest, [area](const auto& move) { return move.second && !area->isAncestorOf(move.second); });
+    return opener != latest.end() ? opener->second : nullptr;
+}
+
+void FocusHandover::Focus(QQuickItem* node)
+{
+    focused = node;
+    Note(Move::Focus);
+    // Not a field, whose keys would bring up the keyboard unasked.
+    if (node->activeFocusOnTab() && !node->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
+        node->forceActiveFocus(Qt::OtherFocusReason);
+    QAccessibleEvent event(node, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+void FocusHandover::Arrive(QQuickItem* canvas, QQuickItem* area, ScreenReader* cover, QQuickItem* opener)
+{
+    // A cover that comes in inside the area already takes the screen reader there.
+    if (!cover && wish && wish->cover && wish->area && wish->cover->m_item &&
+        (area == wish->cover->m_item || area->isAncestorOf(wish->cover->m_item))) {
+        return;
+    }
+    wish = Wish{canvas, cover, area, opener, {}, {}, 0, framesToComeIn};
+    nextFrame = Clock::Current().OnNextFrame([](double) { OnFrame(); });
+}
+
+void FocusHandover::Leave(ScreenReader* cover)
+{
+    if (wish && wish->area && wish->cover != cover)
+        return;
+    wish = Wish{cover->m_canvas, nullptr, nullptr, cover->m_opener, cover->m_region};
+    nextFrame = Clock::Current().OnNextFrame([](double) { OnFrame(); });
+}
+
+void FocusHandover::OnFrame()
+{
+    if (!wish || !wish->canvas)
+        return wish.reset();
+    const Listing listing(wish->canvas);
+
+    if (!wish->area) {
+        // Back from a cover, unless the screen reader is on something still in sight.
+        const Wish went = *std::exchange(wish, std::nullopt);
+        if (focused && listing.nodes.contains(focused))
+            return;
+        QQuickItem* back = WayBack(went.wayBack, listing.nodes);
+        for (qsizetype index = 0; !back && index < listing.nodes.size(); ++index) {
+            if (listing.inSight[index].intersects(went.region.toAlignedRect()))
+                back = listing.nodes[index];
+        }
+        if (!back)
+            back = listing.nodes.value(0);
+        if (back)
+            Focus(back);
+        return;
+    }
+
+    // Into what comes in, once it has stopped moving and fading in.
+    if (!wish->area->isVisible())
+        return wish.reset();
+    const QList<QQuickItem*> brought = listing.Within(wish->area);
+    QList<std::pair<QQuickItem*, QRectF>> look;
+    for (QQuickItem* node : brought)
+        look.append({node, SceneRect(node)});
+    const qreal presence = brought.isEmpty() ? 0 : Presence(brought.first());
+    const bool rests = !brought.isEmpty() && look == wish->lastLook && presence == wish->lastPresence;
+    if (!rests && --wish->framesLeft > 0) {
+        wish->lastLook = look;
+        wish->lastPresence = presence;
+        nextFrame = Clock::Current().OnNextFrame([](double) { OnFrame(); });
+        return;
+    }
+    const Wish came = *std::exchange(wish, std::nullopt);
+    if (brought.isEmpty())
+        return;
+    // A cover that went again before it had come in, as one does that shows for a moment as another closes, keeps
+    // the way back it had.
+    if (came.cover) {
+        came.cover->m_opener = came.wayBack;
+        came.cover->m_region = SceneRect(came.area);
+    }
+    // A field that the cover gave the keys to as it opened keeps them, and is where the screen reader goes.
+    QQuickItem* keys = came.area->window() ? NodeAround(came.area->window()->activeFocusItem()) : nullptr;
+    Focus(brought.contains(keys) ? keys : brought.first());
+}
+
+QQuickItem* FocusHandover::WayBack(QQuickItem* opener, const QList<QQuickItem*>& listed)
+{
+    // A cover opened from another that has gone since gives the screen reader back to what opened that one.
+    constexpr int deepest = 8;
+    for (int depth = 0; opener && depth < deepest; ++depth) {
+        if (listed.contains(opener))
+            return opener;
+        const ScreenReader* around = nullptr;
+        for (QQuickItem* above = opener->parentItem(); above && !around; above = above->parentItem()) {
+            for (QQuickItem* child : above->childItems()) {
+                if (ScreenReader::IsCover(child))
+                    around = qobject_cast<ScreenReader*>(qmlAttachedPropertiesObject<ScreenReader>(child, false));
+            }
+        }
+        opener = around ? around->m_opener.data() : nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace Zintu::Accessibility

@@ -1,0 +1,66 @@
+#include "platform/runtime/accessibility/Nodes.h"
+
+#include "platform/runtime/Stage.h"
+
+#include <QtMath>
+
+namespace Zintu::Accessibility {
+
+bool IsShown(const QQuickItem* item)
+{
+    return item->isVisible() && item->opacity() > 0;
+}
+
+bool IsNode(const QQuickItem* item)
+{
+    for (const QObject* child : item->children()) {
+        if (child->inherits("QQuickAccessibleAttached"))
+            return !child->property("ignored").toBool();
+    }
+    return false;
+}
+
+QQuickItem* NodeAround(QQuickItem* item)
+{
+    for (; item && !qobject_cast<Stage*>(item); item = item->parentItem()) {
+        if (IsNode(item))
+            return item;
+    }
+    return nullptr;
+}
+
+QRectF SceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+qreal Presence(const QQuickItem* item)
+{
+    qreal presence = 1;
+    for (; item; item = item->parentItem())
+        presence *= item->opacity();
+    return presence;
+}
+
+QRegion Inside(const QRectF& rect)
+{
+    const QPoint first(qCeil(rect.left()) + 1, qCeil(rect.top()) + 1);
+    const QPoint end(qFloor(rect.right()) - 1, qFloor(rect.bottom()) - 1);
+    if (end.x() <= first.x() || end.y() <= first.y())
+        return {};
+    return QRegion(QRect(first, QSize(end.x() - first.x(), end.y() - first.y())));
+}
+
+QList<QQuickItem*> InDrawingOrder(const QQuickItem* item)
+{
+    QList<QQuickItem*> children = item->childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    return children;
+}
+
+bool IsWithin(const QQuickItem* item, const QQuickItem* area)
+{
+    return area == item || area->isAncestorOf(item);
+}
+
+} // namespace Zintu::Accessibility
