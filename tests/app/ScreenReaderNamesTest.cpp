@@ -304,4 +304,55 @@ TEST_F(SpokenNames, TheDatePickerSaysEachColumnAndWhatIsChosenInIt)
     }
 }
 
+/// Where a date of birth is asked for, the way a reader reaches it.
+struct DateForm {
+    const char* name;
+    bool signsUp; // Otherwise it is the profile editor of a reader who has signed in.
+};
+
+void PrintTo(const DateForm& form, std::ostream* out)
+{
+    *out << form.name;
+}
+
+class ChosenDate : public WithScreenReader<AccountsTest>, public WithParamInterface<DateForm> {};
+
+TEST_P(ChosenDate, TheArrowKeysChooseWhatOkCommitsAndTheFieldSays)
+{
+    Launch();
+    if (GetParam().signsUp) {
+        phone->Tap("Sign up with e-mail");
+        Fill("E-mail", {"ada@example.com", password, password});
+        DismissAlerts();
+    } else {
+        LogIn();
+        phone->Wait(4);
+        Walk({"Profile", "Edit profile"});
+    }
+    Walk({"Date of birth"});
+
+    const QDate today = DatePicker::Today();
+    const QString year = QString::number(today.year() - 2);
+    // Where a screen reader moved to takes the keys.
+    QQuickItem* column = phone->Labelled(QString::number(today.year()));
+    ASSERT_TRUE(column);
+    column->forceActiveFocus();
+    phone->Press(Qt::Key_Down);
+    phone->Press(Qt::Key_Down);
+    phone->Wait(1);
+    QAccessibleInterface* shown = NodeNamed(Tree(), year);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->state().selected) << "the year the column rests on is the one chosen";
+
+    Walk({"OK"});
+    const QDate chosen(today.year() - 2, today.month(),
+                       std::min(today.day(), QDate(today.year() - 2, today.month(), 1).daysInMonth()));
+    QAccessibleInterface* field = NodeNamed(Tree(), "Date of birth");
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->text(QAccessible::Description), QLocale(QLocale::English).toString(chosen, "d MMMM yyyy"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ChosenDate, Values(DateForm{"ProfileEditor", false}, DateForm{"SignUp", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace Zintu::Test

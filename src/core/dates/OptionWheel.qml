@@ -28,6 +28,10 @@ ListView {
         positionViewAtIndex(selected, ListView.Center)
     }
 
+    // The arrow keys choose, as turning does, rather than only moving the view off what is chosen.
+    Keys.onUpPressed: picked(Math.max(0, selected - 1))
+    Keys.onDownPressed: picked(Math.min(count - 1, selected + 1))
+
     WheelHandler {
         onWheel: event => wheel.picked(Math.max(0, Math.min(wheel.count - 1, wheel.selected - Math.sign(event.angleDelta.y))))
     }
