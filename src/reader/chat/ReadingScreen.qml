@@ -87,7 +87,7 @@ ReadingScreenBase {
         tint: Qt.alpha(background.hasImage ? Theme.background : page.color, 0.7)
     }
     SceneAspectRatio { id: fullScreen }
-    ScriptReader { id: script }
+    ScriptReader { id: script; progress: root.progressImages }
 
     InputHandler {
         id: input

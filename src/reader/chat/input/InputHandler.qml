@@ -101,6 +101,8 @@ InputHandlerBase {
             width: parent.width
             height: 6
             radius: 0
+            // The same as the bar down the screen's edge, which a screen reader hears.
+            Accessible.ignored: true
         }
     }
 }

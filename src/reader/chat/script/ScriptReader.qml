@@ -1,9 +1,12 @@
 import QtQuick
 import Zintu.Reader
 
-// The progress bar runs down the right edge of the screen.
+// The progress bar runs down the right edge of the screen. A screen reader hears it as one bar for the episode,
+// however many screens it has segments for.
 ScriptReaderBase {
     id: root
+
+    property real progress // How far into the episode the reader is, from 0 to 1.
 
     anchors.fill: parent
     reactions: ({ heart: "❤️", like: "👍", dislike: "👎", laugh: "😂", nice: "👌" })
@@ -17,5 +20,9 @@ ScriptReaderBase {
         width: root.height - 150
         rotation: 90
         transformOrigin: Item.TopLeft
+
+        Accessible.role: Accessible.ProgressBar
+        Accessible.name: "Progress"
+        Accessible.description: Math.round(100 * Math.max(0, Math.min(1, root.progress))) + "%"
     }
 }
