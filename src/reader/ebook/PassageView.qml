@@ -1,6 +1,7 @@
 import QtQuick
 import Zintu.Core
 import Zintu.Reader
+import Zintu.Runtime
 
 // Every measure follows the text size, so that the page keeps its proportions.
 PassageViewBase {
@@ -33,6 +34,9 @@ PassageViewBase {
         font.italic: root.isQuotation
         lineHeightMode: Text.FixedHeight
         lineHeight: font.pixelSize * (root.headingLevel > 0 ? 1.3 : 1.5)
+        // An item is heard with its bullet or number first, as it is read.
+        Accessible.name: (root.marker !== "" ? root.marker + " " : "") + Markup.ToPlainText(root.markup)
+        Accessible.role: root.headingLevel > 0 ? Accessible.Heading : Accessible.StaticText
     }
     RichText {
         anchors { right: words.left; rightMargin: 0.45 * root.em; top: words.top }
@@ -43,6 +47,7 @@ PassageViewBase {
         wrapMode: Text.NoWrap
         lineHeightMode: words.lineHeightMode
         lineHeight: words.lineHeight
+        Accessible.ignored: true
     }
     Ornament {
         anchors.horizontalCenter: parent.horizontalCenter
