@@ -16,8 +16,10 @@ ChapterListItemBase {
         anchors.fill: parent
         padding: Theme.gap
         rightPadding: Theme.gapLarge
-        text: root.chapterName
+        // Heard as one: its number, its name, and whether it has been read.
+        text: (root.index + 1) + ". " + root.chapterName
         onClicked: root.selected()
+        Accessible.description: root.loadingScreen ? "Loading" : root.tick ? "Read" : ""
 
         background: Rectangle {
             radius: Theme.radius
@@ -37,6 +39,7 @@ ChapterListItemBase {
                 Layout.leftMargin: Theme.gapSmall
                 text: (root.index + 1) + "."
                 color: Theme.textSecondary
+                Accessible.ignored: true
             }
             Label {
                 Layout.fillWidth: true
@@ -49,13 +52,12 @@ ChapterListItemBase {
                 visible: root.tick && !root.loadingScreen
                 name: "check_circle"
                 color: Theme.accent
-                Accessible.role: Accessible.Indicator
-                Accessible.name: "Read"
             }
             Spinner {
                 Layout.preferredWidth: Theme.iconSize
                 Layout.preferredHeight: Theme.iconSize
                 visible: root.loadingScreen
+                Accessible.ignored: true
             }
         }
     }
