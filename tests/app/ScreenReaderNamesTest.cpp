@@ -355,4 +355,84 @@ TEST_P(ChosenDate, TheArrowKeysChooseWhatOkCommitsAndTheFieldSays)
 INSTANTIATE_TEST_SUITE_P(Forms, ChosenDate, Values(DateForm{"ProfileEditor", false}, DateForm{"SignUp", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// A node that draws an on or off, the way a reader reaches it, and what it is to say.
+struct DrawnState {
+    const char* name;
+    QString scene;
+    QStringList open;    // Labels to tap, after signing up.
+    QStringList pressed; // Then to press through the tree.
+    QString node;
+    QAccessible::Role role; // A toggle is a check box, as Qt Quick says of a checkable button.
+    bool toggles;           // Checkable, and checked while on; otherwise selectable, and selected.
+    bool isOn;
+    QString press = {}; // What then turns it the other way, if anything.
+};
+
+void PrintTo(const DrawnState& state, std::ostream* out)
+{
+    *out << state.name;
+}
+
+/// The first node below `node` of that name and role, if any.
+QAccessibleInterface* NodeOfRole(QAccessibleInterface* node, const QString& name, QAccessible::Role role)
+{
+    if (node->text(QAccessible::Name) == name && node->role() == role)
+        return node;
+    for (int index = 0; index < node->childCount(); ++index) {
+        QAccessibleInterface* child = node->child(index);
+        if (QAccessibleInterface* found = child ? NodeOfRole(child, name, role) : nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+class StatesSaid : public WithScreenReader<SampleTest>, public WithParamInterface<DrawnState> {};
+
+TEST_P(StatesSaid, WhatIsDrawnOnIsHeardOnAlsoWhenTheScreenReaderCameLater)
+{
+    const DrawnState& state = GetParam();
+    SignUp();
+    Put("users/" + Config::UserID, {{"categories", "mystery"}});
+    phone->Open(state.scene);
+    phone->Wait(5);
+    Walk(state.open);
+    for (const QString& label : state.pressed)
+        PressNode(label);
+    // A screen reader that starts once the screen is up, as one does from outside, hears the same.
+    QAccessible::setActive(false);
+    QAccessible::setActive(true);
+    phone->Wait(0.5);
+
+    const auto said = [&](bool isOn) {
+        QAccessibleInterface* node = NodeOfRole(Tree(), state.node, state.role);
+        ASSERT_TRUE(node) << Reachable().join(" | ").toStdString();
+        const QAccessible::State heard = node->state();
+        EXPECT_EQ(state.toggles ? heard.checkable : heard.selectable, true);
+        EXPECT_EQ(state.toggles ? heard.checked : heard.selected, isOn);
+    };
+    said(state.isOn);
+    if (!state.press.isEmpty()) {
+        phone->Tap(state.press);
+        phone->Wait(1);
+        said(!state.isOn);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nodes, StatesSaid,
+    Values(DrawnState{"OlderSound",
+                      "OlderScene",
+                      {"Start reading"},
+                      {"Menu"},
+                      "Sound",
+                      QAccessible::CheckBox,
+                      true,
+                      true,
+                      "Sound"},
+           DrawnState{"OlderBook", "OlderScene", {}, {}, "The Clockmaker's Cat", QAccessible::Button, false, true},
+           DrawnState{"OlderOtherBook", "OlderScene", {}, {}, "Balloon Post", QAccessible::Button, false, false},
+           DrawnState{
+               "CoverLike", "MenuScene", {"Rain Check"}, {}, "Like", QAccessible::CheckBox, true, false, "Like"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace Zintu::Test

@@ -58,7 +58,8 @@ ColumnLayout {
             iconName: summary.menu.isLiked ? "favorite" : "favorite_border"
             color: summary.menu.isLiked ? Theme.accent : Theme.text
             onClicked: summary.menu.Like()
-            Accessible.checked: summary.menu.isLiked
+            toggles: true
+            on: summary.menu.isLiked
         }
         RoundButton {
             visible: summary.menu.showsReviewButtons

@@ -18,6 +18,8 @@ BookItemBase {
         anchors.fill: parent
         text: root.bookName
         onClicked: root.pressed()
+        Accessible.selectable: true
+        Accessible.selected: root.isSelected
 
         Rectangle {
             width: root.width

@@ -107,8 +107,8 @@ ReadingPanelBase {
             IconButton {
                 text: "Sound"
                 iconName: audio.isAudio ? "volume_up" : "volume_off"
-                Accessible.checkable: true
-                Accessible.checked: audio.isAudio
+                toggles: true
+                on: audio.isAudio
                 onClicked: audio.OnChangeAudio()
 
                 AudioSettings { id: audio }

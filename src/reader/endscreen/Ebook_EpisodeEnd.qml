@@ -56,6 +56,8 @@ Ebook_EpisodeEndBase {
                     iconName: root.likeFill ? "favorite" : "favorite_border"
                     color: root.likeFill ? Theme.accent : Theme.text
                     fill: root.likeFill ? Theme.accentSoft : Theme.raised
+                    toggles: true
+                    on: root.likeFill
                     onClicked: root.OnLike()
                 }
                 Label {
