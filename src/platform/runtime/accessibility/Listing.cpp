@@ -1,6 +1,7 @@
 #include "platform/runtime/accessibility/Listing.h"
 
 #include "platform/runtime/accessibility/Nodes.h"
+#include "platform/runtime/accessibility/ReadingOrder.h"
 #include "platform/runtime/accessibility/ScreenReader.h"
 
 namespace Zintu::Accessibility {
@@ -21,9 +22,12 @@ Listing::Listing(QQuickItem* canvas)
     }
     std::ranges::reverse(inDrawingOrder);
     std::ranges::reverse(inSight);
-    nodes = inDrawingOrder;
-    for (qsizetype index = 0; index < nodes.size(); ++index)
+    const QList<QRegion> drawnInSight = std::exchange(inSight, {});
+    for (const qsizetype index : ReadingOrder(canvas, inDrawingOrder, drawnInSight)) {
+        nodes.append(inDrawingOrder[index]);
+        inSight.append(drawnInSight[index]);
         drawingRank.append(index);
+    }
     for (const QQuickItem* header : std::as_const(m_headers))
         HeadFirst(header);
 }
@@ -76,9 +80,11 @@ void Listing::HeadFirst(const QQuickItem* header)
     QList<QRegion> restInSight;
     QList<qsizetype> restRank;
     qsizetype at = -1;
+    // What is heard before the rest already stays where it is.
+    const qsizetype restStarts = firstOfRest - nodes.begin();
     for (qsizetype index = 0; index < nodes.size(); ++index) {
-        const bool isHeaded = IsWithin(nodes[index], header);
-        if (!isHeaded && nodes[index] == *firstOfRest)
+        const bool isHeaded = index > restStarts && IsWithin(nodes[index], header);
+        if (index == restStarts)
             at = rest.size();
         (isHeaded ? headed : rest).append(nodes[index]);
         (isHeaded ? headedInSight : restInSight).append(inSight[index]);

@@ -6,9 +6,9 @@
 
 namespace Zintu::Accessibility {
 
-/// The nodes of the canvas that are in sight, as a screen reader is to hear them: in drawing order, except that what a
-/// header holds comes before the rest of the header's parent. Of each it keeps the part that no clipping item around it
-/// cuts off and nothing drawn after it hides.
+/// The nodes of the canvas that are in sight, as a screen reader is to hear them: in reading order (see ReadingOrder),
+/// except that what a header holds comes before the rest of the header's parent. Of each it keeps the part that no
+/// clipping item around it cuts off and nothing drawn after it hides.
 class Listing {
 public:
     explicit Listing(QQuickItem* canvas);
@@ -31,8 +31,8 @@ private:
 
     void Visit(QQuickItem* item, QRectF clip);
     bool InAHeader(const QQuickItem* node) const;
-    /// Moves what `header` holds before the first node of its parent that no header holds. Headers of one parent keep
-    /// their drawing order, as each comes after those drawn before it.
+    /// Moves what `header` holds before the first node of its parent that no header holds, where it is heard after
+    /// that.
     void HeadFirst(const QQuickItem* header);
 
     std::vector<Drawn> m_drawn;
