@@ -66,13 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ChatBubbles : public WithScreenReader<ChatTest> {};
 
-TEST_F(ChatBubbles, AreHeardWithTheirSpeakerFirst)
+TEST_F(ChatBubbles, AreHeardWithTheirSpeakerFirstAlsoWhereARunGoesOn)
 {
     AddScene({{{"character", "Anna"}}, {{"character", "Anna"}}, {{"character", "Ben"}}, {}});
     Open();
     Next(3);
 
-    const QStringList names{"Anna", "Line 0.", "Line 1.", "Ben", "Line 2.", "Line 3."};
+    const QStringList names{"Anna", "Line 0.", "Anna: Line 1.", "Ben", "Line 2.", "Line 3."};
     EXPECT_THAT(HeardInOrder(Reachable(), names), ElementsAreArray(names));
 }
 

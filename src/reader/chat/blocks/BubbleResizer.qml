@@ -1,6 +1,7 @@
 import QtQuick
 import Zintu.Core
 import Zintu.Reader
+import Zintu.Runtime
 
 // A bubble as wide as its text, which wraps where it would leave less than `maxWidth` of the view free.
 Rectangle {
@@ -31,5 +32,8 @@ Rectangle {
         width: bubble.adjustedWidth - 2 * x
         markup: bubble.view.text
         font.pixelSize: bubble.view.fontSize
+        // A message that goes on from the same speaker shows no name, but is heard with it.
+        Accessible.name: (bubble.view.character !== "" && !bubble.view.showsName ? bubble.view.character + ": " : "")
+                         + Markup.ToPlainText(markup)
     }
 }
