@@ -1,6 +1,7 @@
 #include "accounts/AccountsTest.h"
 #include "config/Config.h"
 #include "core/dates/DatePicker.h"
+#include "platform/services/Services.h"
 #include "support/ChatTest.h"
 #include "support/Pictures.h"
 #include "support/ScreenReading.h"
@@ -434,5 +435,27 @@ INSTANTIATE_TEST_SUITE_P(
            DrawnState{
                "CoverLike", "MenuScene", {"Rain Check"}, {}, "Like", QAccessible::CheckBox, true, false, "Like"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class AlertHeard : public WithScreenReader<SampleTest> {};
+
+TEST_F(AlertHeard, ByItsTitleAndMessageOnceEach)
+{
+    phone->Open("MenuScene");
+    phone->Wait(5);
+    const std::array<std::tuple<QString, QString, QString, QString>, 2> alerts{{
+        {"Error", "No internet connection", "Error", "No internet connection"},
+        {"Error", "Error: Password doesn't match", "Error: Password doesn't match", ""},
+    }};
+    for (const auto& [title, message, name, description] : alerts) {
+        Alert(title, message);
+        phone->Wait(1);
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(ScreenReader::Focused());
+        ASSERT_TRUE(heard) << message.toStdString();
+        EXPECT_EQ(heard->text(QAccessible::Name), name);
+        EXPECT_EQ(heard->text(QAccessible::Description), description);
+        EXPECT_EQ(Said().count(message), 1) << message.toStdString();
+        Walk({"OK"});
+    }
+}
 
 } // namespace Zintu::Test

@@ -9,6 +9,8 @@ Backdrop {
     property alias title: heading.text
     property alias message: detail.text
     default property alias content: column.data
+    // A message that begins with the title, as "Error: …" under "Error", says all that the title does.
+    readonly property bool messageHasTitle: heading.text !== "" && detail.text.startsWith(heading.text)
 
     color: Theme.scrim
 
@@ -37,7 +39,8 @@ Backdrop {
                 maximumLineCount: 3
                 horizontalAlignment: Text.AlignHCenter
                 // Heard with the title when the screen reader comes to it, as the dialog opens.
-                Accessible.description: detail.text
+                Accessible.name: dialog.messageHasTitle ? detail.text : text
+                Accessible.description: dialog.messageHasTitle ? "" : detail.text
             }
             Label {
                 id: detail
