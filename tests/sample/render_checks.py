@@ -65,7 +65,8 @@ class RenderChecks(unittest.TestCase):
         shutil.copytree(SOURCE, self.copy, ignore=shutil.ignore_patterns(".cache", "__pycache__"))
 
     def render(self, *arguments):
-        return subprocess.run([sys.executable, "-B", *arguments], cwd=self.copy, capture_output=True, text=True, timeout=120)
+        return subprocess.run([sys.executable, "-B", *arguments], cwd=self.copy, capture_output=True, text=True,
+                              timeout=120)
 
     def test_each_fault_is_told_in_one_line_and_nothing_is_written(self):
         for file, pattern, replacement, told in CASES:
