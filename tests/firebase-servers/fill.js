@@ -44,5 +44,6 @@ if (require.main === module) {
   }
   module.exports(catalogue, project, `http://${host('FIRESTORE_EMULATOR_HOST')}`,
     `http://${host('FIREBASE_STORAGE_EMULATOR_HOST')}`)
-    .then(() => console.log(`Uploaded ${catalogue} to ${project}`), (error) => { console.error(`fill.js: ${error.message}`); process.exit(1); });
+    .then(() => console.log(`Uploaded ${catalogue} to ${project}`),
+      (error) => { console.error(`fill.js: ${error.message}`); process.exit(1); });
 }

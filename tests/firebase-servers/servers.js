@@ -75,7 +75,8 @@ async function main() {
   console.log('READY', JSON.stringify(PORT));
   if (options.includes('--stay')) {
     const hosts = Object.entries(VARIABLES).map(([service, name]) => `${name}=${HOST}:${PORT[service]}`);
-    console.log(`The project is ${PROJECT} and its bucket ${PROJECT}.appspot.com. Start the app with\n  ${hosts.join(' ')}`);
+    console.log(`The project is ${PROJECT} and its bucket ${PROJECT}.appspot.com. Start the app with`);
+    console.log(`  ${hosts.join(' ')}`);
     return new Promise(() => {});
   }
   for await (const line of require('node:readline').createInterface({ input: process.stdin })) {
