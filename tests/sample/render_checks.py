@@ -57,7 +57,8 @@ CASES = [
 
 
 class RenderChecks(unittest.TestCase):
-    def setUp(self):
+    def copy_sources(self):
+        """A copy of the sources in a folder of its own, as sample/source is in sample/."""
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)
         self.root = Path(folder.name) / "sample"
@@ -71,7 +72,7 @@ class RenderChecks(unittest.TestCase):
     def test_each_fault_is_told_in_one_line_and_nothing_is_written(self):
         for file, pattern, replacement, told in CASES:
             with self.subTest(told):
-                self.setUp()
+                self.copy_sources()
                 path = self.copy / file
                 if pattern is None:
                     path.unlink()
@@ -89,6 +90,7 @@ class RenderChecks(unittest.TestCase):
                 self.assertFalse((self.copy / ".cache").exists())
 
     def test_the_sample_passes_and_a_colour_is_taken_with_or_without_its_hash(self):
+        self.copy_sources()
         path = self.copy / FOX
         path.write_text(path.read_text().replace('colour = "2F7048"', 'colour = "#2F7048"'))
         result = self.render("-c", "import render\nfor story in render.read_sources()[0]:\n"
