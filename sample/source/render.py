@@ -2,9 +2,11 @@
 """Renders documents/, bucket/ and accounts.json from the sources beside this file."""
 
 import sys
+import tomllib
 
 from catalogue import SOURCE, SourceError, told
 from catalogue.books import add_books
+from catalogue.checks import check_person, check_story
 from catalogue.community import add_community
 from catalogue.output import Catalogue
 from catalogue.script import read_story
@@ -12,19 +14,33 @@ from catalogue.shelves import add_shelves
 from catalogue.stories import add_story
 
 
-def main():
-    catalogue = Catalogue()
+def read_sources():
+    """The stories and the people, each checked, so that a fault is told before anything is rendered."""
+    with told("people.toml"):
+        people = tomllib.loads((SOURCE / "people.toml").read_text())
+    for uid, person in people.items():
+        with told(f"people.toml: [{uid}]"):
+            check_person(person)
+    with told("shelves.toml"):
+        genres = tomllib.loads((SOURCE / "shelves.toml").read_text())["genres"]
     stories = []
     for path in sorted((SOURCE / "stories").glob("*.txt")):
         with told(f"stories/{path.name}"):
             stories.append(read_story(path))
+            check_story(stories[-1], people, genres)
+    return stories, people
+
+
+def main():
+    stories, people = read_sources()
+    catalogue = Catalogue()
     for story in stories:
         with told(f"stories/{story.id}.txt"):
             add_story(catalogue, story)
     with told("shelves.toml"):
         add_shelves(catalogue, stories)
-    with told("people.toml and talk.toml"):
-        add_community(catalogue, stories)
+    with told("talk.toml"):
+        add_community(catalogue, stories, people)
     with told("books/"):
         add_books(catalogue)
     catalogue.write(SOURCE.parent)

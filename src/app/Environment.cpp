@@ -95,14 +95,23 @@ void InstallFirebaseBackend(Services& services, const Options& options)
 
 Result<> Environment::Prepare(const Options& options)
 {
-    // First, so that a bad catalogue is refused before anything is written.
-    if (!UsesFirebase(options)) {
-        Result<> filled = FillBackend({options.backendDir}, options.catalogueDir, options.passwordCost);
-        if (!filled.Ok())
-            return filled;
-    }
+    // The data folder first, so that a bad one is refused before the backend is filled. Those of its folders that are
+    // made here go again when the backend is refused, so that a bad catalogue leaves nothing either.
+    QStringList made;
+    for (QFileInfo folder(options.dataDir); !folder.exists(); folder.setFile(folder.absolutePath()))
+        made += folder.absoluteFilePath();
+    const auto refuse = [&](Result<> refusal) {
+        for (const QString& folder : std::as_const(made))
+            QDir().rmdir(folder);
+        return refusal;
+    };
     if (!QDir().mkpath(options.dataDir) || !QFileInfo(options.dataDir).isWritable())
-        return Error{Error::Code::Denied, options.dataDir + ": the data folder cannot be written"};
+        return refuse(Error{Error::Code::Denied, options.dataDir + ": the data folder cannot be written"});
+    if (!UsesFirebase(options)) {
+        if (Result<> filled = FillBackend({options.backendDir}, options.catalogueDir, options.passwordCost);
+            !filled.Ok())
+            return refuse(filled);
+    }
     return {};
 }
 

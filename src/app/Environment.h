@@ -12,7 +12,7 @@ struct Options;
 
 /// What the app runs in, apart from the clock: the device's preferences and the services that the options choose.
 struct Environment {
-    /// Fills a new backend and makes the data folder, which needs no display. An error names what is wrong.
+    /// Makes the data folder and fills a new backend, or writes nothing. An error names what is wrong.
     static Result<> Prepare(const Options& options);
     /// Prepares, starts every service, and gives the app's statics their first values.
     Result<> Open(const Options& options);

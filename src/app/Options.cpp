@@ -28,19 +28,30 @@ Error NotOneOf(const QString& option, const QString& value, const QStringList& c
     return Refusal(QString("%1: \"%2\" is not one of %3").arg(option, value, choices.join(", ")));
 }
 
+QString DefaultDataDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
 void Describe(QCommandLineParser& parser)
 {
     parser.setApplicationDescription("Zintu: stories, tap by tap.");
     parser.addOptions({
         {{"h", "help"}, "Shows this help."},
-        {"data-dir", "All that this device keeps. Two folders are two devices.", "DIR"},
+        {"data-dir", "All that this device keeps. Two folders are two devices. Default: " + DefaultDataDir() + '.',
+         "DIR"},
         {"backend", "The embedded backend, which devices may share. Default: DATA/backend.", "DIR"},
         {"catalogue", "Fills a new embedded backend. Default: the sample.", "DIR"},
         {"config", "Deployment settings, as JSON.", "FILE"},
-        {"platform", "Whose behaviour to follow: desktop, android, ios or editor.", "NAME", "desktop"},
+        {"platform", "Whose behaviour to follow: desktop, android, ios or editor. Default: desktop.", "NAME",
+         "desktop"},
         {"scene", "Starts in another scene: " + otherScenes.join(", ") + '.', "NAME"},
         {"offline", "The network counts as unreachable."},
-        {"push", "Starts as if from a push message with this data.", "JSON"},
+        {"push",
+         "Starts as if from a push message with this data, a JSON object. Read from it: deep_path, which once "
+         "signed in opens ActivityFeed/USER, StoryReviews/STORY or BlockReviews/STORY/SEASON/EPISODE/BLOCK; and "
+         "deeplink_story, a story to open.",
+         "JSON"},
     });
     parser.addPositionalArgument("link", "An invite link, or zintu://open/story/ID[/season/ID/episode/ID].", "[link]");
 }
@@ -56,7 +67,7 @@ Result<> ReadFolders(const QCommandLineParser& parser, Options& options)
     const auto folder = [&](const QString& name, const QString& fallback) {
         return QDir(parser.isSet(name) ? parser.value(name) : fallback).absolutePath();
     };
-    options.dataDir = folder("data-dir", QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    options.dataDir = folder("data-dir", DefaultDataDir());
     options.backendDir = folder("backend", options.dataDir + "/backend");
     options.catalogueDir = folder("catalogue", ZINTU_SAMPLE_DIR);
     return {};

@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <optional>
+
 using namespace Zintu;
 
 namespace {
@@ -19,16 +21,34 @@ int Refuse(const QString& reason)
     return EXIT_FAILURE;
 }
 
-/// All that can be refused without a display.
-Result<Options> Prepare(int argc, char** argv)
-{
-    // No QCoreApplication here: its end would take Qt Quick's support for screen readers with it.
-    Result<Options> options = ParseOptions(QStringList(argv + 1, argv + argc));
-    if (!options.Ok() || !options.Value().help.isEmpty())
-        return options;
-    const Result<> prepared = Environment::Prepare(options.Value());
-    return prepared.Ok() ? options : prepared.Failure();
-}
+/// Holds back Qt's messages while it looks for a display, and on finding none says so in one line and exits.
+class DisplayGuard {
+public:
+    DisplayGuard() { m_previous = qInstallMessageHandler(&DisplayGuard::Hold); }
+    ~DisplayGuard()
+    {
+        qInstallMessageHandler(m_previous);
+        for (const QString& line : std::as_const(m_held))
+            QTextStream(stderr) << line << '\n';
+        m_held.clear();
+    }
+    DisplayGuard(const DisplayGuard&) = delete;
+    DisplayGuard& operator=(const DisplayGuard&) = delete;
+
+private:
+    static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtFatalMsg) {
+            // Before anything is written: the data folder and the backend wait for a window.
+            std::_Exit(Refuse("there is no display to draw on; run it in a desktop session, under xvfb-run, or with "
+                              "QT_QPA_PLATFORM=offscreen to run it unseen"));
+        }
+        m_held += qFormatLogMessage(type, context, message);
+    }
+
+    static inline QtMessageHandler m_previous = nullptr;
+    static inline QStringList m_held;
+};
 
 int Run(const Options& options, char** argv)
 {
@@ -37,7 +57,9 @@ int Run(const Options& options, char** argv)
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 
     int programNameOnly = 1; // Qt would take --platform for an option of its own.
+    std::optional<DisplayGuard> guard(std::in_place);
     const QGuiApplication qt(programNameOnly, argv);
+    guard.reset();
     const QuitOnSignals quitOnSignals;
     SystemClock clock;
 
@@ -58,7 +80,8 @@ int main(int argc, char** argv)
 {
     ReturnLargeBlocksAtOnce();
     QCoreApplication::setApplicationName("zintu");
-    const Result<Options> options = Prepare(argc, argv);
+    // No QCoreApplication before the display's: its end would take Qt Quick's support for screen readers with it.
+    const Result<Options> options = ParseOptions(QStringList(argv + 1, argv + argc));
     if (!options.Ok())
         return Refuse(options.Failure().message);
     if (options.Value().help.isEmpty())

@@ -31,6 +31,19 @@ TEST_F(OptionsTest, TheBackendIsInTheDataFolderUnlessItIsAFirebaseProject)
     EXPECT_EQ(projectId + apiKey + storageBucket, "pkb");
 }
 
+TEST_F(OptionsTest, TheHelpGivesTheDefaultsThatAreTaken)
+{
+    const Options taken = ValueOf(ParseOptions({}));
+    const std::string help = ValueOf(ParseOptions({"--help"})).help.simplified().toStdString();
+
+    EXPECT_THAT(help, testing::HasSubstr(("--data-dir <DIR> All that this device keeps. Two folders are two devices. "
+                                          "Default: " +
+                                          taken.dataDir + '.')
+                                             .toStdString()));
+    EXPECT_EQ(taken.platform, Platform::Desktop);
+    EXPECT_THAT(help, testing::HasSubstr("editor. Default: desktop."));
+}
+
 TEST_F(OptionsTest, ABadOneIsNamed)
 {
     int files = 0;

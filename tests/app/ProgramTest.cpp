@@ -8,6 +8,13 @@ namespace Zintu::Test {
 
 class ProgramTest : public DeviceTest {
 protected:
+    /// As a desktop session has it, so that Qt has nothing to say of its absence.
+    void SetUp() override
+    {
+        DeviceTest::SetUp();
+        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
+    }
+
     void Start(const QStringList& arguments)
     {
         program.Start("zintu", QStringList{"--data-dir", TempPath("data")} + arguments);
@@ -33,6 +40,9 @@ protected:
     }
 
     Program program;
+
+private:
+    QTemporaryDir m_runtime;
 };
 
 TEST_F(ProgramTest, DrawsInARealWindowAndQuitsCleanlyOnASignal)
@@ -73,6 +83,7 @@ TEST_F(ProgramTest, RefusesWithOneLineAndWritesNothing)
         {{"--platform", "two\nlines"}, "--platform"},
         {{"--catalogue", TempPath("bad")}, "odd.json"},
         {{"zintu://open/stroy/fox/sesaon/s1/epsiode/e2"}, "stroy"},
+        {{"--backend", TempPath("own-backend"), "--data-dir", "/proc/zintu"}, "/proc/zintu: the data folder"},
     };
     for (const auto& [arguments, named] : cases) {
         Start(arguments);
@@ -83,6 +94,32 @@ TEST_F(ProgramTest, RefusesWithOneLineAndWritesNothing)
         EXPECT_EQ(log.count('\n'), 1);
         EXPECT_EQ(program.process.exitCode(), EXIT_FAILURE);
         EXPECT_FALSE(QFile::exists(TempPath("data")));
+        EXPECT_FALSE(QFile::exists(TempPath("own-backend")));
+    }
+}
+
+TEST_F(ProgramTest, WithoutADisplaySaysSoInOneLineAndWritesNothing)
+{
+    for (const char* display : {"", ":65000"}) {
+        SCOPED_TRACE(display);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("WAYLAND_DISPLAY");
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("DISPLAY", display);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QCoreApplication::applicationDirPath() + "/zintu",
+                      {"--data-dir", TempPath("data"), "--backend", TempPath("own-backend")});
+        ASSERT_TRUE(process.waitForFinished(Program::patience));
+
+        const QByteArray log = process.readAllStandardError();
+        EXPECT_THAT(log.toStdString(), testing::StartsWith("zintu: there is no display to draw on;"));
+        EXPECT_THAT(log.toStdString(), testing::HasSubstr("QT_QPA_PLATFORM=offscreen"));
+        EXPECT_EQ(log.count('\n'), 1);
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), EXIT_FAILURE);
+        EXPECT_FALSE(QFile::exists(TempPath("data")));
+        EXPECT_FALSE(QFile::exists(TempPath("own-backend")));
     }
 }
 

@@ -9,8 +9,7 @@ from .portraits import portrait
 JOINED = datetime(2026, 1, 5, 9)
 
 
-def add_community(catalogue, stories):
-    people = tomllib.loads((SOURCE / "people.toml").read_text())
+def add_community(catalogue, stories, people):
     for uid in people:
         _add_person(catalogue, uid, people, stories)
     talk = tomllib.loads((SOURCE / "talk.toml").read_text())

@@ -41,6 +41,7 @@ class Story:
     id: str
     facts: dict
     seasons: list
+    lines: list  # The numbered lines below the facts, for telling where a fault is.
 
 
 def read_story(path):
@@ -48,9 +49,18 @@ def read_story(path):
     if "\n---\n" not in whole:
         raise SourceError("the facts and the cast must end at a line that holds only ---")
     head, body = whole.split("\n---\n", 1)
+    facts = tomllib.loads(head)
+    first = head.count("\n") + 3
+    lines = [(number, line) for number, line in enumerate(body.splitlines(), first) if line.strip()]
+    for number, line in lines:
+        try:
+            if line.startswith("@") or not facts.get("ebook"):
+                cues_of(line)
+        except SourceError as error:
+            raise SourceError(f"line {number}: {error}") from None
     seasons = [Season(name, [Episode(*_take_cues(heading), text) for heading, text in _sections("@episode", rest)])
                for name, rest in _sections("@season", body)]
-    return Story(path.stem, tomllib.loads(head), seasons)
+    return Story(path.stem, facts, seasons, lines)
 
 
 def read_scenes(episode, cast):
@@ -65,9 +75,20 @@ def _sections(marker, text):
     return [(heading, below.strip()) for heading, below in zip(pieces[1::2], pieces[2::2])]
 
 
+def cues_of(line):
+    """The cues of the braces that end a line, as `{bg=lens.jpg likes=12}`."""
+    _, brace, cues = line.partition("{")
+    if brace and not cues.rstrip().endswith("}"):
+        raise SourceError("the cues that open with { must end the line with }")
+    pairs = [cue.split("=", 1) for cue in cues.rstrip().removesuffix("}").split()]
+    for pair in pairs:
+        if len(pair) != 2 or not all(pair):
+            raise SourceError(f"the cue {'='.join(pair)} is not written NAME=VALUE")
+    return dict(pairs)
+
+
 def _take_cues(line):
-    text, _, cues = line.partition("{")
-    return text.strip(), dict(cue.split("=") for cue in cues.rstrip("}").split())
+    return line.partition("{")[0].strip(), cues_of(line)
 
 
 def _block(line, cast):
