@@ -1,5 +1,4 @@
 #include "accounts/AccountsTest.h"
-#include "config/Config.h"
 #include "support/ScreenReading.h"
 
 #include <QAccessible>
@@ -30,12 +29,7 @@ class FocusAfterAPress : public WithScreenReader<AccountsTest>, public WithParam
 TEST_P(FocusAfterAPress, GoesWhereTheReaderLooksNext)
 {
     if (GetParam().scene == "MenuScene") {
-        Put("users/" + Config::UserID, {{"categories", "mystery"}});
-        phone->Open("MenuScene");
-        phone->Wait(5);
-        phone->Tap("Search");
-        phone->Type("Rain");
-        phone->Press(Qt::Key_Return);
+        OpenSearchedHome();
     } else {
         phone->Open(GetParam().scene);
     }

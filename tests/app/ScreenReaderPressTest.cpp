@@ -1,5 +1,4 @@
 #include "accounts/AccountsTest.h"
-#include "config/Config.h"
 #include "support/ChatTest.h"
 #include "support/ScreenReading.h"
 
@@ -54,13 +53,7 @@ class PressedThroughTheTree : public WithScreenReader<AccountsTest>, public With
 TEST_P(PressedThroughTheTree, DoesWhatATapDoes)
 {
     if (GetParam().scene == "MenuScene") {
-        Put("users/" + Config::UserID, {{"categories", "mystery"}});
-        phone->Open("MenuScene");
-        phone->Wait(5);
-        // The search leaves one card of the story, as the strip and the card above it hold it too.
-        phone->Tap("Search");
-        phone->Type("Rain");
-        phone->Press(Qt::Key_Return);
+        OpenSearchedHome();
     } else {
         Launch();
     }
@@ -126,12 +119,7 @@ protected:
     void SetUp() override
     {
         WithScreenReader<AccountsTest>::SetUp();
-        phone->Open("MenuScene");
-        phone->Wait(5);
-        phone->Tap("Search");
-        phone->Type("Rain");
-        phone->Press(Qt::Key_Return);
-        phone->Wait(1);
+        OpenSearchedHome();
         PressNode("Rain Check");
         phone->Wait(1);
     }
