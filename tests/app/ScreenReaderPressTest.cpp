@@ -210,6 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Covers, KeptUnderACover,
 
 TEST_F(PressedInTheReader, ABubbleOpensItsBlockMenu)
 {
+    ExpectActionsInOrder(Tree());
     QAccessibleInterface* bubble = NodeNamed(Tree(), "Line 1.");
     ASSERT_TRUE(bubble);
     EXPECT_THAT(bubble->actionInterface()->actionNames(), Contains("Show block menu"));
