@@ -98,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Date of birth", "January"},
                       {"OK", "Save"},
                       {"Cancel", "Edit profile"}}},
+           // A text on a card presses the card.
+           PressWalk{"CardCaption", "MenuScene", {{"2 unread", "Written by"}}},
            PressWalk{"TabBar", "MenuScene", {{"Explore", "Home"}, {"Settings", "Text size"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -98,7 +98,16 @@ void* NodeAccessible::interface_cast(QAccessible::InterfaceType type)
 
 bool NodeAccessible::Presses() const
 {
-    return m_item && (IsControl(role()) || ScreenReader::IsPressable(m_item));
+    if (!m_item)
+        return false;
+    if (IsControl(role()) || ScreenReader::IsPressable(m_item))
+        return true;
+    // A text within a control, as a card's caption is, presses the control where the text lies.
+    const CanvasAccessible* canvas = CanvasOf(m_item);
+    const std::optional<Listed> holder = canvas ? canvas->Holding(m_item) : std::nullopt;
+    QAccessibleInterface* control =
+        holder && holder->node != m_item ? QAccessible::queryAccessibleInterface(holder->node) : nullptr;
+    return control && IsControl(control->role());
 }
 
 QStringList NodeAccessible::actionNames() const
