@@ -37,39 +37,6 @@ struct Wish {
     int framesLeft = 0;
 };
 
-/// Tells a screen reader again of the node it is on when that node's name or description changes, as a button's does
-/// when it turns into the one that closes what it opened: what was said as it arrived is out of date.
-class Retelling : public QObject {
-    Q_OBJECT
-
-public:
-    void Watch(QQuickItem* node)
-    {
-        disconnect();
-        const QObject* attached = nullptr;
-        for (const QObject* child : node->children()) {
-            if (child->inherits("QQuickAccessibleAttached"))
-                attached = child;
-        }
-        if (!attached)
-            return;
-        const QMetaMethod retell = metaObject()->method(metaObject()->indexOfSlot("Retell()"));
-        for (const char* signal : {"nameChanged()", "descriptionChanged()"}) {
-            if (const int index = attached->metaObject()->indexOfSignal(signal); index >= 0)
-                connect(attached, attached->metaObject()->method(index), this, retell);
-        }
-    }
-
-public slots:
-    void Retell()
-    {
-        if (!focused || !IsShown(focused))
-            return;
-        QAccessibleEvent event(focused, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    }
-};
-
 std::optional<Wish> wish;
 Clock::Ticket nextFrame;
 
@@ -107,8 +74,6 @@ void FocusHandover::Focus(QQuickItem* node)
         node->forceActiveFocus(Qt::OtherFocusReason);
     QAccessibleEvent event(node, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
-    static Retelling retelling;
-    retelling.Watch(node);
 }
 
 void FocusHandover::Arrive(QQuickItem* canvas, QQuickItem* area, ScreenReader* cover, QQuickItem* opener)
@@ -202,5 +167,3 @@ QQuickItem* FocusHandover::WayBack(QQuickItem* opener, const QList<QQuickItem*>&
 }
 
 } // namespace Zintu::Accessibility
-
-#include "FocusHandover.moc"
