@@ -156,6 +156,8 @@ void AccountMenu::ShowErrorMessage(const QString& text)
 void AccountMenu::Show(Panel shown)
 {
     panel = shown;
+    if (!ScreenReader::Listens())
+        return;
     // Into the form that it shows, past the bar that all of them share.
     const QList<QQuickItem*> children = childItems();
     const auto form = std::ranges::find_if(

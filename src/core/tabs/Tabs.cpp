@@ -48,7 +48,8 @@ void Tabs::componentComplete()
         connect(tabs[i], &Tab::clicked, this, [this, i] {
             OnSelected(i);
             // What a reader chose to see is where a screen reader goes on.
-            ScreenReader::MoveInto(Shown(i));
+            if (ScreenReader::Listens())
+                ScreenReader::MoveInto(Shown(i));
         });
         connect(tabs[i], &Tab::objectNameChanged, this, &Tabs::UpdateName);
     }

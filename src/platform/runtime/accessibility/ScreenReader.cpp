@@ -60,6 +60,11 @@ bool ScreenReader::HidesBeneath(QQuickItem* item)
     return attached && (attached->m_covers || attached->m_opaque);
 }
 
+bool ScreenReader::Listens()
+{
+    return Accessibility::IsOn();
+}
+
 bool ScreenReader::IsPressable(QQuickItem* item)
 {
     const auto* attached = qobject_cast<ScreenReader*>(qmlAttachedPropertiesObject<ScreenReader>(item, false));

@@ -44,6 +44,8 @@ public:
     static bool HidesBeneath(QQuickItem* item);
     /// Whether `item` is heard before the rest of its parent.
     static bool IsHeader(QQuickItem* item);
+    /// Whether a screen reader is listening.
+    static bool Listens();
     /// Whether a node that is no control takes a press.
     static bool IsPressable(QQuickItem* item);
     /// What a long press on `item` or an item around it does, if anything.
