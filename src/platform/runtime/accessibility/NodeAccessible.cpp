@@ -29,6 +29,8 @@ QAccessibleInterface* NodeFactory(const QString&, QObject* object)
         item->inherits("QQuickTextEdit")) {
         return nullptr;
     }
+    // Qt Quick's own factory answers the inner question and caches its interface under the item; the interface
+    // returned here then takes the item's place in the cache, and drops Qt Quick's when it goes.
     askingQtQuick = true;
     QAccessibleInterface* quick = QAccessible::queryAccessibleInterface(item);
     askingQtQuick = false;
