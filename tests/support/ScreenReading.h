@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/Config.h"
 #include "platform/runtime/accessibility/ScreenReader.h"
 #include "support/Phone.h"
 
@@ -106,6 +107,19 @@ protected:
     {
         QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(ScreenReader::Focused());
         return focused ? focused->text(QAccessible::Name) : QString();
+    }
+
+    /// Opens the home of a reader who likes mysteries, searched down to one card of "Rain Check", which the strip and
+    /// the card above it would otherwise hold too.
+    void OpenSearchedHome()
+    {
+        this->Put("users/" + Config::UserID, {{"categories", "mystery"}});
+        this->phone->Open("MenuScene");
+        this->phone->Wait(5);
+        this->phone->Tap("Search");
+        this->phone->Type("Rain");
+        this->phone->Press(Qt::Key_Return);
+        this->phone->Wait(1);
     }
 
     /// Presses a node as a screen reader does, with no finger on the screen.

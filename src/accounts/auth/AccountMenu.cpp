@@ -7,6 +7,7 @@
 #include "core/loading/SceneLoadingMenu.h"
 #include "core/manager/AppManager.h"
 #include "data/FirestoreManager.h"
+#include "platform/runtime/accessibility/ScreenReader.h"
 #include "platform/services/Services.h"
 
 namespace Zintu {
@@ -150,6 +151,18 @@ void AccountMenu::ShowErrorMessage(const QString& text)
 {
     waitingScreen = false;
     Alert("Error", text);
+}
+
+void AccountMenu::Show(Panel shown)
+{
+    panel = shown;
+    if (!ScreenReader::Listens())
+        return;
+    // Into the form that it shows, past the bar that all of them share.
+    const QList<QQuickItem*> children = childItems();
+    const auto form = std::ranges::find_if(
+        children, [](const QQuickItem* child) { return child->isVisible() && child->property("title").isValid(); });
+    ScreenReader::MoveInto(form != children.end() ? *form : this);
 }
 
 } // namespace Zintu

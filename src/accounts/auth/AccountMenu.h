@@ -31,11 +31,11 @@ public:
     WIRED(Zintu::NewUserSetup, newUserSetup)
 
 public:
-    Q_INVOKABLE void SignUpWithEmailClick() { panel = RegisterScreen; }
-    Q_INVOKABLE void LoginClick() { panel = LoginScreen; }
-    Q_INVOKABLE void Back() { panel = StartingScreen; }
-    Q_INVOKABLE void ForgotPasswordClick() { panel = ForgotPasswordScreen; }
-    Q_INVOKABLE void BackFromForgotPassword() { panel = LoginScreen; }
+    Q_INVOKABLE void SignUpWithEmailClick() { Show(RegisterScreen); }
+    Q_INVOKABLE void LoginClick() { Show(LoginScreen); }
+    Q_INVOKABLE void Back() { Show(StartingScreen); }
+    Q_INVOKABLE void ForgotPasswordClick() { Show(ForgotPasswordScreen); }
+    Q_INVOKABLE void BackFromForgotPassword() { Show(LoginScreen); }
 
     Q_INVOKABLE void SignUpCreateAccountWithEmailClick();
     Q_INVOKABLE void LoginToAccountClick();
@@ -83,6 +83,8 @@ private:
     void AbandonSignIn();
     void OnUserLogin(const QString& loginType);
     void OnLogin(const QString& userID);
+    /// Shows a panel that the reader asked for, and takes a screen reader into it.
+    void Show(Panel shown);
     void ClosePopup(const QString& status);
     void ShowErrorMessage(const QString& text);
 

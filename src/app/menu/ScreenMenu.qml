@@ -23,7 +23,6 @@ ScreenMenuBase {
         Accessible.name: text
         Accessible.selectable: true
         Accessible.selected: isSelected
-        Accessible.onPressAction: clicked()
 
         Pressable {
             id: button

@@ -1,5 +1,6 @@
 import QtQuick
 import Zintu.Core
+import Zintu.Runtime
 
 FoldableTextBase {
     id: root
@@ -27,6 +28,7 @@ FoldableTextBase {
         width: root.width
         markup: root.shownText
         font.pixelSize: Theme.bodySize - 2
+        ScreenReader.pressable: root.maxHeight > 0
         onWidthChanged: Qt.callLater(root.Fold)
     }
     MouseArea {

@@ -13,7 +13,6 @@ TabBase {
     Accessible.name: label
     Accessible.selectable: true
     Accessible.selected: isSelected
-    Accessible.onPressAction: clicked()
 
     Pressable {
         anchors.fill: parent

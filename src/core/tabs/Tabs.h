@@ -22,6 +22,10 @@ public:
 
 protected:
     void componentComplete() override;
+
+private:
+    /// What tab `j` shows.
+    QQuickItem* Shown(int j) const;
 };
 
 } // namespace Zintu

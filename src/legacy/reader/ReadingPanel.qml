@@ -31,17 +31,14 @@ ReadingPanelBase {
         Zone {
             height: Theme.barHeight
             Accessible.name: "Menu"
-            Accessible.onPressAction: root.TopPress()
         }
         Zone {
             height: parent.height / 2 - Theme.barHeight
             Accessible.name: "Previous"
-            Accessible.onPressAction: root.TapPrevious()
         }
         Zone {
             height: parent.height / 2
             Accessible.name: "Next"
-            Accessible.onPressAction: root.TapNext()
         }
     }
     // A page taller than the screen scrolls. The page holds the taps, and takes a drag that it can follow.

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/SceneComponent.h"
 #include "platform/runtime/accessibility/CanvasAccessible.h"
+#include "platform/runtime/accessibility/NodeAccessible.h"
 #include "platform/runtime/accessibility/PasswordAccessible.h"
 
 #include <QFile>
@@ -30,6 +31,7 @@ void DeleteChildren(QQuickItem* layer)
 // Before main, so that it comes before Qt Quick's own factory, which the first window installs.
 Q_CONSTRUCTOR_FUNCTION(InstallCanvasAccessible)
 Q_CONSTRUCTOR_FUNCTION(InstallPasswordAccessible)
+Q_CONSTRUCTOR_FUNCTION(InstallNodeAccessible)
 
 Stage::Stage(QQuickItem* parent)
     : QQuickItem(parent), m_sceneLayer(new QQuickItem(this)), m_keptLayer(new QQuickItem(this))

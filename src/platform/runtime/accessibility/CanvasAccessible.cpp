@@ -87,6 +87,16 @@ QAccessible::State CanvasAccessible::state() const
     return state;
 }
 
+std::optional<Listed> CanvasAccessible::Holding(const QQuickItem* item) const
+{
+    return m_watch ? m_watch->Holding(item) : std::nullopt;
+}
+
+QList<Listed> CanvasAccessible::Listing() const
+{
+    return m_watch ? m_watch->Nodes() : QList<Listed>();
+}
+
 QList<QQuickItem*> CanvasAccessible::Nodes() const
 {
     QList<QQuickItem*> nodes;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/accessibility/CanvasWatch.h"
+
 #include <QAccessibleInterface>
 #include <QPointer>
 #include <QQuickItem>
@@ -11,8 +13,6 @@ namespace Zintu {
 void InstallCanvasAccessible();
 
 namespace Accessibility {
-
-class CanvasWatch;
 
 /// Whether a screen reader is listening. Without one, the layer does nothing on frames, presses or covers.
 bool IsOn();
@@ -37,6 +37,10 @@ public:
     QAccessible::Role role() const override { return QAccessible::Pane; }
     QAccessibleInterface* focusChild() const override;
     QAccessible::State state() const override;
+
+    /// What the canvas lists of `item`: see CanvasWatch::Holding.
+    std::optional<Listed> Holding(const QQuickItem* item) const;
+    QList<Listed> Listing() const;
 
 private:
     QList<QQuickItem*> Nodes() const;

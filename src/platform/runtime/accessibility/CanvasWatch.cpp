@@ -43,16 +43,34 @@ void CanvasWatch::WatchWindow(QQuickWindow* window)
 
 QList<Listed> CanvasWatch::Nodes()
 {
-    if (m_listed != changes || !m_nodes) {
-        const Listing listing(m_canvas);
-        m_nodes.emplace();
-        for (qsizetype index = 0; index < listing.nodes.size(); ++index)
-            m_nodes->append({listing.nodes[index], listing.inSight[index], listing.drawingRank[index]});
-        m_listed = changes;
-    }
+    Update();
     QList<Listed> nodes;
     std::ranges::copy_if(*m_nodes, std::back_inserter(nodes), [](const Listed& one) { return one.node; });
     return nodes;
+}
+
+std::optional<Listed> CanvasWatch::Holding(const QQuickItem* item)
+{
+    Update();
+    for (; item && item != m_canvas; item = item->parentItem()) {
+        if (const auto found = m_index.constFind(item); found != m_index.cend())
+            return (*m_nodes)[*found].node ? std::optional((*m_nodes)[*found]) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void CanvasWatch::Update()
+{
+    if (m_listed == changes && m_nodes)
+        return;
+    const Listing listing(m_canvas);
+    m_nodes.emplace();
+    m_index.clear();
+    for (qsizetype index = 0; index < listing.nodes.size(); ++index) {
+        m_nodes->append({listing.nodes[index], listing.inSight[index], listing.drawingRank[index]});
+        m_index.insert(listing.nodes[index], index);
+    }
+    m_listed = changes;
 }
 
 bool CanvasWatch::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QQuickItem>
 #include <QRegion>
@@ -31,10 +32,14 @@ public:
     static QQuickItem* LatestPressed() { return latestPressed; }
 
     QList<Listed> Nodes();
+    /// The listed node that is `item` or holds it, as a node within a node does, if any.
+    std::optional<Listed> Holding(const QQuickItem* item);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// Lists the nodes again if a frame or a cover may have changed them.
+    void Update();
     void WatchWindow(QQuickWindow* window);
 
     /// Counts the frames and covers that may have changed what is listed.
@@ -46,6 +51,7 @@ private:
     QMetaObject::Connection m_frames;
     QMetaObject::Connection m_keys;
     std::optional<QList<Listed>> m_nodes;
+    QHash<const QQuickItem*, qsizetype> m_index; // Of each of `m_nodes`.
     quint64 m_listed = 0;
 };
 

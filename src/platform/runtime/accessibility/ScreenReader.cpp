@@ -60,6 +60,27 @@ bool ScreenReader::HidesBeneath(QQuickItem* item)
     return attached && (attached->m_covers || attached->m_opaque);
 }
 
+bool ScreenReader::Listens()
+{
+    return Accessibility::IsOn();
+}
+
+bool ScreenReader::IsPressable(QQuickItem* item)
+{
+    const auto* attached = qobject_cast<ScreenReader*>(qmlAttachedPropertiesObject<ScreenReader>(item, false));
+    return attached && attached->m_pressable;
+}
+
+QString ScreenReader::HoldAction(const QQuickItem* item)
+{
+    for (; item && !qobject_cast<const Stage*>(item); item = item->parentItem()) {
+        const auto* attached = qobject_cast<ScreenReader*>(qmlAttachedPropertiesObject<ScreenReader>(item, false));
+        if (attached && !attached->m_holdAction.isEmpty())
+            return attached->m_holdAction;
+    }
+    return {};
+}
+
 void ScreenReader::MoveInto(QQuickItem* area)
 {
     if (!Accessibility::IsOn() || !area)

@@ -15,15 +15,19 @@ class FocusHandover;
 /// as the ground of a bar is, is drawn over. `ScreenReader.covers: true` marks what lies over other screens, as a page,
 /// a sheet or a dialog does: it hides what it is drawn over too, its focus moves into it once it has come in, and back
 /// to what opened it when it goes. `ScreenReader.header: true` marks the head of a screen or a cover: what it holds is
-/// heard before the rest of its parent, as it is read, though it is drawn over it.
+/// heard before the rest of its parent, as it is read, though it is drawn over it. A control is pressed by a tap where
+/// it shows; `ScreenReader.pressable: true` offers that press on a node that is no control, as a text that a tap
+/// unfolds, and `ScreenReader.holdAction` names what a long press on a node does, offered as an action of its own.
 class ScreenReader : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("An attached property: ScreenReader.covers, ScreenReader.opaque and ScreenReader.header.")
+    QML_UNCREATABLE("An attached property, as ScreenReader.covers.")
     QML_ATTACHED(Zintu::ScreenReader)
     Q_PROPERTY(bool covers READ Covers WRITE SetCovers NOTIFY coversChanged)
     Q_PROPERTY(bool opaque MEMBER m_opaque NOTIFY opaqueChanged)
     Q_PROPERTY(bool header MEMBER m_header NOTIFY headerChanged)
+    Q_PROPERTY(bool pressable MEMBER m_pressable NOTIFY pressableChanged)
+    Q_PROPERTY(QString holdAction MEMBER m_holdAction NOTIFY holdActionChanged)
 
 public:
     explicit ScreenReader(QObject* owner);
@@ -40,6 +44,12 @@ public:
     static bool HidesBeneath(QQuickItem* item);
     /// Whether `item` is heard before the rest of its parent.
     static bool IsHeader(QQuickItem* item);
+    /// Whether a screen reader is listening.
+    static bool Listens();
+    /// Whether a node that is no control takes a press.
+    static bool IsPressable(QQuickItem* item);
+    /// What a long press on `item` or an item around it does, if anything.
+    static QString HoldAction(const QQuickItem* item);
     /// What the screen reader was last moved to, while it is still there.
     static QQuickItem* Focused();
     /// Moves a screen reader to the first node of `area` once that has come in, as for a screen that a tab brings
@@ -50,6 +60,8 @@ signals:
     void coversChanged();
     void opaqueChanged();
     void headerChanged();
+    void pressableChanged();
+    void holdActionChanged();
 
 private:
     friend class Accessibility::FocusHandover;
@@ -60,6 +72,8 @@ private:
     bool m_covers = false;
     bool m_opaque = false;
     bool m_header = false;
+    bool m_pressable = false;
+    QString m_holdAction;
     QPointer<QQuickItem> m_canvas;
     QPointer<QQuickItem> m_opener;
     bool m_shows = false;

@@ -1,6 +1,7 @@
 import QtQuick
 import Zintu.Core
 import Zintu.Reader
+import Zintu.Runtime
 
 // What the three block views share: growing in from nothing, and taking a tap on the bubble.
 BlockViewerBase {
@@ -13,6 +14,8 @@ BlockViewerBase {
     implicitHeight: hasBubble ? bubbleResizer.y + bubbleResizer.height : 0
     height: implicitHeight * grown
     opacity: isLifted ? 0 : grown
+    // A long press has no other way in for a screen reader.
+    ScreenReader.holdAction: hasBubble && !isCopy ? "Show block menu" : ""
 
     Behavior on grown {
         enabled: root.tweens

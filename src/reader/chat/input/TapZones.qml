@@ -11,7 +11,6 @@ Column {
         id: zone
         width: parent.width
         Accessible.role: Accessible.Button
-        Accessible.onPressAction: zone.clicked(null)
     }
 
     anchors.fill: parent

@@ -1,0 +1,199 @@
+#include "platform/runtime/accessibility/NodeAccessible.h"
+
+#include "platform/runtime/Items.h"
+#include "platform/runtime/Stage.h"
+#include "platform/runtime/accessibility/CanvasAccessible.h"
+#include "platform/runtime/accessibility/Fingertip.h"
+#include "platform/runtime/accessibility/Nodes.h"
+#include "platform/runtime/accessibility/ScreenReader.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QStyleHints>
+
+namespace Zintu {
+
+namespace Accessibility {
+
+namespace {
+
+/// Set while Qt Quick makes the interface that a node's wraps.
+bool askingQtQuick = false;
+
+QAccessibleInterface* NodeFactory(const QString&, QObject* object)
+{
+    auto* item = qobject_cast<QQuickItem*>(object);
+    // A field keeps the interface that it has, which reads and edits its text.
+    if (askingQtQuick || !item || qobject_cast<Stage*>(item) || item->inherits("QQuickTextInput") ||
+        item->inherits("QQuickTextEdit")) {
+        return nullptr;
+    }
+    // Qt Quick's own factory answers the inner question and caches its interface under the item; the interface
+    // returned here then takes the item's place in the cache, and drops Qt Quick's when it goes.
+    askingQtQuick = true;
+    QAccessibleInterface* quick = QAccessible::queryAccessibleInterface(item);
+    askingQtQuick = false;
+    return quick ? new NodeAccessible(item, quick) : nullptr;
+}
+
+/// The roles of controls, which a tap works.
+bool IsControl(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::PageTab:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::Link:
+    case QAccessible::MenuItem:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::ComboBox:
+        return true;
+    default:
+        return false;
+    }
+}
+
+CanvasAccessible* CanvasOf(const QQuickItem* item)
+{
+    Stage* canvas = FindAbove<Stage>(item);
+    return canvas ? dynamic_cast<CanvasAccessible*>(QAccessible::queryAccessibleInterface(canvas)) : nullptr;
+}
+
+double HoldSeconds()
+{
+    // Longer than any long press waits, by a margin for a busy machine.
+    return QGuiApplication::styleHints()->mousePressAndHoldInterval() / 1000.0 + 0.2;
+}
+
+} // namespace
+
+NodeAccessible::NodeAccessible(QQuickItem* item, QAccessibleInterface* quick)
+    : m_item(item), m_quick(quick), m_quickId(QAccessible::uniqueId(quick))
+{
+}
+
+NodeAccessible::~NodeAccessible()
+{
+    // Qt's cache holds the wrapped interface beside this one and would keep it, unless it is itself going.
+    if (QCoreApplication::instance() && QAccessible::accessibleInterface(m_quickId) == m_quick)
+        QAccessible::deleteAccessibleInterface(m_quickId);
+}
+
+QAccessible::State NodeAccessible::state() const
+{
+    QAccessible::State state = m_quick->state();
+    // A node that a screen reader held on to, and that a cover has hidden since.
+    if (const CanvasAccessible* canvas = m_item ? CanvasOf(m_item) : nullptr; canvas && !canvas->Holding(m_item))
+        state.invisible = true;
+    return state;
+}
+
+void* NodeAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ActionInterface)
+        return static_cast<QAccessibleActionInterface*>(this);
+    return m_quick->interface_cast(type);
+}
+
+bool NodeAccessible::Presses() const
+{
+    if (!m_item)
+        return false;
+    if (IsControl(role()) || ScreenReader::IsPressable(m_item))
+        return true;
+    // A text within a control, as a card's caption is, presses the control where the text lies.
+    const CanvasAccessible* canvas = CanvasOf(m_item);
+    const std::optional<Listed> holder = canvas ? canvas->Holding(m_item) : std::nullopt;
+    QAccessibleInterface* control =
+        holder && holder->node != m_item ? QAccessible::queryAccessibleInterface(holder->node) : nullptr;
+    return control && IsControl(control->role());
+}
+
+QStringList NodeAccessible::actionNames() const
+{
+    QStringList names;
+    if (Presses())
+        names.append(pressAction());
+    if (const QString hold = m_item ? ScreenReader::HoldAction(m_item) : QString(); !hold.isEmpty())
+        names.append(hold);
+    if (QAccessibleActionInterface* quick = m_quick->actionInterface()) {
+        for (const QString& name : quick->actionNames()) {
+            if (!names.contains(name))
+                names.append(name);
+        }
+    }
+    return names;
+}
+
+QString NodeAccessible::localizedActionName(const QString& name) const
+{
+    if (QAccessibleActionInterface* quick = m_quick->actionInterface();
+        quick && name != ScreenReader::HoldAction(m_item))
+        return quick->localizedActionName(name);
+    return name;
+}
+
+QString NodeAccessible::localizedActionDescription(const QString& name) const
+{
+    if (QAccessibleActionInterface* quick = m_quick->actionInterface();
+        quick && name != ScreenReader::HoldAction(m_item))
+        return quick->localizedActionDescription(name);
+    return name;
+}
+
+QStringList NodeAccessible::keyBindingsForAction(const QString& name) const
+{
+    QAccessibleActionInterface* quick = m_quick->actionInterface();
+    return quick ? quick->keyBindingsForAction(name) : QStringList();
+}
+
+void NodeAccessible::doAction(const QString& name)
+{
+    const std::optional<QPointF> point = Touchable();
+    if (!point || !m_item->window())
+        return;
+    if ((name == pressAction() || name == toggleAction()) && Presses())
+        Fingertip::Tap(m_item->window(), *point);
+    else if (name == ScreenReader::HoldAction(m_item))
+        Fingertip::Hold(m_item->window(), *point, HoldSeconds());
+    else if (QAccessibleActionInterface* quick = m_quick->actionInterface())
+        quick->doAction(name);
+}
+
+std::optional<QPointF> NodeAccessible::Touchable() const
+{
+    if (!m_item)
+        return std::nullopt;
+    CanvasAccessible* canvas = CanvasOf(m_item);
+    if (!canvas)
+        return SceneRect(m_item).center();
+    const std::optional<Listed> listed = canvas->Holding(m_item);
+    if (!listed)
+        return std::nullopt;
+    // The middle of the largest part of it in sight, where no node drawn after it lies, as a text drawn over a
+    // control does; if there is none, the middle of the largest part in sight.
+    const QRegion inSight = listed->inSight & SceneRect(m_item).toAlignedRect();
+    QRegion free = inSight;
+    for (const Listed& other : canvas->Listing()) {
+        if (other.drawingRank > listed->drawingRank)
+            free -= other.inSight;
+    }
+    const QRegion& touchable = free.isEmpty() ? inSight : free;
+    if (touchable.isEmpty())
+        return std::nullopt;
+    const auto largest =
+        std::ranges::max_element(touchable, {}, [](const QRect& part) { return qint64(part.width()) * part.height(); });
+    return QRectF(*largest).center();
+}
+
+} // namespace Accessibility
+
+void InstallNodeAccessible()
+{
+    QAccessible::installFactory(Accessibility::NodeFactory);
+}
+
+} // namespace Zintu

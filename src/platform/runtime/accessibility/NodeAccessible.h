@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QAccessibleInterface>
+#include <QPointer>
+#include <QQuickItem>
+
+namespace Zintu {
+
+/// Makes every item's interface take a screen reader's press as a tap where the item shows. Runs before the first
+/// window is made, as InstallCanvasAccessible does.
+void InstallNodeAccessible();
+
+namespace Accessibility {
+
+/// Qt Quick's interface of an item, with the actions that a screen reader presses it by: the press comes first and
+/// once, it taps the item where it is in sight, and it does nothing once the item has left what the canvas lists.
+class NodeAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    NodeAccessible(QQuickItem* item, QAccessibleInterface* quick);
+    ~NodeAccessible() override;
+
+    bool isValid() const override { return m_item && m_quick->isValid(); }
+    QObject* object() const override { return m_item; }
+    QWindow* window() const override { return m_quick->window(); }
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        return m_quick->relations(match);
+    }
+    QAccessibleInterface* focusChild() const override { return m_quick->focusChild(); }
+    QAccessibleInterface* childAt(int x, int y) const override { return m_quick->childAt(x, y); }
+    QAccessibleInterface* parent() const override { return m_quick->parent(); }
+    QAccessibleInterface* child(int index) const override { return m_quick->child(index); }
+    int childCount() const override { return m_quick->childCount(); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return m_quick->indexOfChild(child); }
+    QString text(QAccessible::Text kind) const override { return m_quick->text(kind); }
+    void setText(QAccessible::Text kind, const QString& text) override { m_quick->setText(kind, text); }
+    QRect rect() const override { return m_quick->rect(); }
+    QAccessible::Role role() const override { return m_quick->role(); }
+    QAccessible::State state() const override;
+    QColor foregroundColor() const override { return m_quick->foregroundColor(); }
+    QColor backgroundColor() const override { return m_quick->backgroundColor(); }
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    QStringList actionNames() const override;
+    QString localizedActionName(const QString& name) const override;
+    QString localizedActionDescription(const QString& name) const override;
+    void doAction(const QString& name) override;
+    QStringList keyBindingsForAction(const QString& name) const override;
+
+private:
+    /// Where a finger would touch the item, in the scene, while the canvas lists it.
+    std::optional<QPointF> Touchable() const;
+    bool Presses() const;
+
+    QPointer<QQuickItem> m_item;
+    QAccessibleInterface* m_quick;
+    QAccessible::Id m_quickId;
+};
+
+} // namespace Accessibility
+
+} // namespace Zintu

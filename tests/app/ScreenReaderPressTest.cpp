@@ -1,0 +1,237 @@
+#include "accounts/AccountsTest.h"
+#include "support/ChatTest.h"
+#include "support/ScreenReading.h"
+
+#include <QAccessible>
+
+namespace Zintu::Test {
+
+using namespace testing;
+
+namespace {
+
+/// A control pressed through the tree, and a name that is heard once it has done what its tap does.
+struct Step {
+    QString press;
+    QString thenHeard;
+};
+
+/// A way through screens with no finger on the screen.
+struct PressWalk {
+    const char* name;
+    QString scene;
+    QList<Step> steps;
+};
+
+void PrintTo(const PressWalk& walk, std::ostream* out)
+{
+    *out << walk.name;
+}
+
+/// Every action of every node in the tree, checked as a screen reader reads them: pressing first, none twice.
+void ExpectActionsInOrder(QAccessibleInterface* node)
+{
+    if (QAccessibleActionInterface* actions = node->actionInterface()) {
+        const QStringList names = actions->actionNames();
+        const std::string said = node->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(names.size(), QSet<QString>(names.begin(), names.end()).size())
+            << said << ": " << names.join(' ').toStdString();
+        if (names.contains(QAccessibleActionInterface::pressAction())) {
+            EXPECT_EQ(names.first(), QAccessibleActionInterface::pressAction()) << said;
+        }
+    }
+    for (int index = 0; index < node->childCount(); ++index) {
+        if (QAccessibleInterface* child = node->child(index))
+            ExpectActionsInOrder(child);
+    }
+}
+
+} // namespace
+
+class PressedThroughTheTree : public WithScreenReader<AccountsTest>, public WithParamInterface<PressWalk> {};
+
+TEST_P(PressedThroughTheTree, DoesWhatATapDoes)
+{
+    if (GetParam().scene == "MenuScene") {
+        OpenSearchedHome();
+    } else {
+        Launch();
+    }
+    phone->Wait(1);
+    for (const Step& step : GetParam().steps) {
+        ExpectActionsInOrder(Tree());
+        PressNode(step.press);
+        phone->Wait(1);
+        ASSERT_THAT(Reachable(), Contains(step.thenHeard)) << "after " << step.press.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PressedThroughTheTree,
+    Values(PressWalk{"Welcome",
+                     "LoginScene",
+                     {{"Skip", "Pick a genre, and we'll open a story for you."}, {"Mystery", "Tap to continue"}}},
+           PressWalk{"LogIn", "LoginScene", {{"Log in", "Password"}, {"Back", "Skip"}}},
+           PressWalk{"SignUp", "LoginScene", {{"Sign up with e-mail", "Confirm password"}, {"Back", "Skip"}}},
+           PressWalk{"CoverPage",
+                     "MenuScene",
+                     {{"Rain Check", "Written by"},
+                      {"Like", "3,424 likes"},
+                      {"Odile Ferrant", "Follow"},
+                      {"Follow", "Unfollow"},
+                      {"Back", "Written by"},
+                      {"Share", "OK"},
+                      {"OK", "Written by"},
+                      {"Start", "Tap to continue"}}},
+           PressWalk{"Reviews",
+                     "MenuScene",
+                     {{"Rain Check", "Written by"},
+                      {"Reviews (1)", "View replies"},
+                      {"View replies", "Hide replies"},
+                      {"Write a comment", "Login"},
+                      {"Cancel", "Write a comment"},
+                      {"Back", "Explore"}}},
+           PressWalk{"ProfileEditor",
+                     "MenuScene",
+                     {{"Profile", "Edit profile"},
+                      {"Edit profile", "Date of birth"},
+                      {"Date of birth", "January"},
+                      {"OK", "Save"},
+                      {"Cancel", "Edit profile"}}},
+           // A text on a card presses the card.
+           PressWalk{"CardCaption", "MenuScene", {{"2 unread", "Written by"}}},
+           PressWalk{"TabBar", "MenuScene", {{"Explore", "Home"}, {"Settings", "Text size"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// The first node below `node` whose name ends so, if any.
+QAccessibleInterface* NodeEnding(QAccessibleInterface* node, const QString& end)
+{
+    if (node->text(QAccessible::Name).endsWith(end))
+        return node;
+    for (int index = 0; index < node->childCount(); ++index) {
+        QAccessibleInterface* child = node->child(index);
+        if (QAccessibleInterface* found = child ? NodeEnding(child, end) : nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+class PressedOnTheCoverPage : public WithScreenReader<AccountsTest> {
+protected:
+    void SetUp() override
+    {
+        WithScreenReader<AccountsTest>::SetUp();
+        OpenSearchedHome();
+        PressNode("Rain Check");
+        phone->Wait(1);
+    }
+};
+
+TEST_F(PressedOnTheCoverPage, TheFoldedDescriptionUnfolds)
+{
+    QAccessibleInterface* folded = NodeEnding(Tree(), "more (+)");
+    ASSERT_TRUE(folded);
+    EXPECT_EQ(folded->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
+    const QString before = folded->text(QAccessible::Name);
+    folded->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    phone->Wait(1);
+    EXPECT_FALSE(NodeEnding(Tree(), "more (+)"));
+    EXPECT_GT(folded->text(QAccessible::Name).size(), before.size());
+}
+
+TEST_F(PressedOnTheCoverPage, AKeptTabDoesNothingUnderAnAlert)
+{
+    PressNode("Reviews (1)");
+    QAccessibleInterface* episodes = NodeNamed(Tree(), "Episodes (2)");
+    ASSERT_TRUE(episodes);
+    PressNode("Write a comment");
+    phone->Wait(1);
+    ASSERT_THAT(Reachable(), Contains("Login")) << "a guest is asked to log in first";
+
+    EXPECT_TRUE(episodes->state().invisible);
+    episodes->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    phone->Wait(1);
+    PressNode("Cancel");
+    phone->Wait(1);
+    EXPECT_FALSE(episodes->state().invisible);
+    EXPECT_FALSE(episodes->state().selected) << "the kept tab switched nothing";
+    EXPECT_THAT(Reachable(), Contains("View replies"));
+}
+
+/// A cover in the reader, the way a screen reader opens and closes it.
+struct ReaderCover {
+    const char* name;
+    QStringList open;
+    QString close;
+};
+
+void PrintTo(const ReaderCover& cover, std::ostream* out)
+{
+    *out << cover.name;
+}
+
+class PressedInTheReader : public WithScreenReader<ChatTest> {
+protected:
+    void SetUp() override
+    {
+        WithScreenReader<ChatTest>::SetUp();
+        AddLines(4);
+        Open();
+        Next();
+        phone->Wait(1);
+    }
+};
+
+class KeptUnderACover : public PressedInTheReader, public WithParamInterface<ReaderCover> {};
+
+TEST_P(KeptUnderACover, DoesNothingAndSaysItIsNotShowing)
+{
+    QAccessibleInterface* next = NodeNamed(Tree(), "Next");
+    ASSERT_TRUE(next);
+    for (const QString& name : GetParam().open)
+        PressNode(name);
+    phone->Wait(1);
+    ASSERT_THAT(Reachable(), Contains(GetParam().close));
+
+    EXPECT_TRUE(next->state().invisible);
+    next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    phone->Wait(1);
+    EXPECT_THAT(Reachable(), Contains(GetParam().close)) << "the story did not step under it";
+    EXPECT_THAT(Reachable(), Not(Contains("Line 2.")));
+
+    PressNode(GetParam().close);
+    phone->Wait(1);
+    EXPECT_FALSE(next->state().invisible);
+    EXPECT_THAT(Reachable(), IsSupersetOf({"Line 1.", "Next"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Covers, KeptUnderACover,
+                         Values(ReaderCover{"Settings", {"Menu", "Settings"}, "Close settings"},
+                                ReaderCover{"About", {"Menu", "About"}, "Close about"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PressedInTheReader, ABubbleOpensItsBlockMenu)
+{
+    ExpectActionsInOrder(Tree());
+    QAccessibleInterface* bubble = NodeNamed(Tree(), "Line 1.");
+    ASSERT_TRUE(bubble);
+    EXPECT_THAT(bubble->actionInterface()->actionNames(), Contains("Show block menu"));
+    bubble->actionInterface()->doAction("Show block menu");
+    phone->Wait(2);
+    EXPECT_THAT(Reachable(), Contains("Comment"));
+    EXPECT_THAT(Reachable(), Not(Contains("Line 2.")));
+}
+
+TEST_F(PressedInTheReader, APanelThatComesInHoldsAPressAsItHoldsATap)
+{
+    Next(3);
+    phone->Wait(0.1);
+    PressNode("Share");
+    EXPECT_THAT(Reachable(), Not(Contains("OK"))) << "pressed while the panel settled";
+    phone->Wait(1);
+    PressNode("Share");
+    phone->Wait(1);
+    EXPECT_THAT(Reachable(), Contains("OK"));
+}
+
+} // namespace Zintu::Test
