@@ -88,29 +88,17 @@ private:
     void WriteEpisode()
     {
         const EpisodePlace reached = m_entries.head().reached;
-        const EpisodePlace before = m_stored.value_or(m_entries.head().atOpening);
-        if (reached <= before)
-            return m_owed > 0 ? WriteStory() : End();
+        if (reached <= m_stored.value_or(m_entries.head().atOpening))
+            return End();
 
-        const auto written = [self = shared_from_this(), reached, before](bool succeeded) {
-            if (!succeeded)
-                return self->End();
-            self->Learn(reached);
-            self->m_owed += reached.hundredths - before.hundredths;
-            self->WriteStory();
+        // The story gains with the episode, by what the episode gained where it is stored.
+        const auto written = [self = shared_from_this(), reached](bool succeeded) {
+            if (succeeded)
+                self->Learn(reached);
+            self->End();
         };
         FirestoreManager::UpdateEpisodeProgress(m_userID, m_storyID, m_seasonID, m_episodeID, reached.index,
-                                                reached.hundredths / 100.0, written);
-    }
-
-    void WriteStory()
-    {
-        FirestoreManager::UpdateStoryProgress(m_userID, m_storyID, m_owed / 100.0,
-                                              [self = shared_from_this()](bool succeeded) {
-                                                  if (succeeded)
-                                                      self->m_owed = 0;
-                                                  self->End();
-                                              });
+                                                reached.Progress(), written);
     }
 
     void End()
@@ -129,7 +117,6 @@ private:
     std::optional<EpisodePlace> m_kept = m_device.Kept();
     QQueue<Entry> m_entries; ///< The first is under way.
     std::optional<EpisodePlace> m_stored;
-    int m_owed = 0; ///< Hundredths that the episode has gained and the story has not.
 };
 
 void ProgressSaver::SaveKept(Notice onSaved)

@@ -3,6 +3,7 @@
 #include "config/Config.h"
 #include "data/progress/DevicePlace.h"
 #include "support/DeviceTest.h"
+#include "support/FirebaseServers.h"
 
 namespace Zintu::Test {
 
@@ -96,7 +97,6 @@ TEST_F(ProgressSaverTest, TheNextSaveMakesUpForAFailedWrite)
     saver.Save(9, 0.5, countSave);
     EXPECT_FALSE(Exists(Story())) << "The story gains nothing that the episode did not.";
 
-    faults.Fail(Op::Writes, Story()).Times(1);
     for (int again = 0; again < 3; ++again)
         saver.Save(9, 0.5, countSave);
     ExpectStored(9, 0.5);
@@ -153,6 +153,61 @@ TEST_F(ProgressSaverTest, TheDeviceKeepsTheFurthestPlaceUntilTheBackendHoldsAsMu
         clock.Advance(1);
         EXPECT_FALSE(kept());
         EXPECT_EQ(read(Config::UserID, "e"), test.raised);
+    }
+}
+
+} // namespace Zintu::Test
+
+namespace Zintu::Test {
+
+/// Two devices of one reader on the Firebase servers, where a write may reach the server long after it was made.
+class ProgressOnTwoDevices : public DeviceTest {
+protected:
+    void Configure(Options& options) override { UseFirebaseProject(options); }
+
+    FirebaseServers servers;
+};
+
+TEST_F(ProgressOnTwoDevices, TheServerKeepsTheFurtherPlaceAndCountsEachGainOnceInAnyOrder)
+{
+    enum class Order { LateOneOfflineUntilAfter, LateOneAfterWithoutKnowing, LateOneFirst };
+    for (const Order order : {Order::LateOneOfflineUntilAfter, Order::LateOneAfterWithoutKnowing, Order::LateOneFirst}) {
+        const QString me = "reader" + QString::number(int(order));
+        SCOPED_TRACE(me.toStdString());
+        const QString story = "users/" + me + "/stories/a";
+        const QString episode = story + "/seasons/s/episodes/e";
+        RestartAs("observer");
+        Put(episode, {{"progress", 0.25}, {"index", 4}});
+        Put(story, {{"progress", 2.25}}); // 2 from the story's other episodes.
+
+        // Both opened the episode where the server had it, and read on: one to line 13, the other to line 18.
+        const auto readOn = [&](const QString& device, const QStringList& arguments, int index, double progress) {
+            RestartAs(device, arguments);
+            Config::UserID = me;
+            if (order == Order::LateOneAfterWithoutKnowing && device == "late")
+                faults.Fail(Op::Reads);
+            ProgressSaver(QStringLiteral("a"), QStringLiteral("s"), QStringLiteral("e"), 0.25).Save(index, progress);
+            Settle();
+            faults.Clear();
+        };
+        const auto late = [&](const QStringList& arguments = {}) { readOn("late", arguments, 12, 0.65); };
+        const auto further = [&] { readOn("further", {}, 17, 0.9); };
+        if (order == Order::LateOneOfflineUntilAfter) {
+            late({"--offline"});
+            further();
+            RestartAs("late"); // Its queue goes out as it starts.
+            Settle();
+        } else if (order == Order::LateOneAfterWithoutKnowing) {
+            further();
+            late();
+        } else {
+            late();
+            further();
+        }
+
+        RestartAs("observer");
+        EXPECT_EQ(Read(episode), (DocumentMap{{"progress", 0.9}, {"index", 17}}));
+        EXPECT_EQ(Read(story)["progress"], 2.9);
     }
 }
 
