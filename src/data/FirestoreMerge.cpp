@@ -4,6 +4,7 @@
 #include "data/FirestoreManager.h"
 #include "data/Paths.h"
 #include "data/Requests.h"
+#include "data/progress/DevicePlace.h"
 
 #include <QSet>
 
@@ -87,7 +88,12 @@ void CopyInto(const Batch& batch, const QString& path, const DocumentMap& guest)
 
 void FirestoreManager::CopyData(const QString& fromID, const QString& toID, Outcome callback)
 {
-    const Batch batch(std::move(callback));
+    // Whatever only this device holds goes with what the backend holds, and as it does: all of it, or none.
+    const Batch batch([=, callback = std::move(callback)](bool isCopied) {
+        if (isCopied)
+            DevicePlace::Carry(fromID, toID);
+        Notify(callback, isCopied);
+    });
     Get(Paths::User(fromID), Source::ServerOnly, batch.Expect<MaybeDocument>([=](MaybeDocument guest) {
         if (!guest)
             return;

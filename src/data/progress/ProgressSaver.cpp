@@ -5,8 +5,11 @@
 #include "data/FirestoreManager.h"
 #include "data/Paths.h"
 #include "data/progress/DevicePlace.h"
+#include "platform/services/Device.h"
+#include "platform/services/Services.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QQueue>
 
 #include <algorithm>
@@ -57,6 +60,14 @@ public:
             return;
         m_kept = place;
         m_device.Keep(place);
+    }
+
+    bool DropBeyond(int blocks)
+    {
+        if (!m_device.DropBeyond(blocks))
+            return false;
+        m_kept.reset();
+        return true;
     }
 
     const QString& UserID() const { return m_userID; }
@@ -118,6 +129,26 @@ private:
     QQueue<Entry> m_entries; ///< The first is under way.
     std::optional<EpisodePlace> m_stored;
 };
+
+bool ProgressSaver::DropBeyond(int blocks)
+{
+    return m_ledger->DropBeyond(blocks);
+}
+
+void ProgressSaver::SaveAllKept()
+{
+    // Once for each device, which tests make anew.
+    static QPointer<Device> watched;
+    if (Device* device = Services::Current().device.get(); device != watched) {
+        watched = device;
+        QObject::connect(device, &Device::onlineChanged, device, [device] {
+            if (device->IsOnline())
+                SaveAllKept();
+        });
+    }
+    for (const DevicePlace::Episode& episode : DevicePlace::KeptFor(Config::UserID))
+        ProgressSaver(episode.storyID, episode.seasonID, episode.episodeID, 0).SaveKept();
+}
 
 void ProgressSaver::SaveKept(Notice onSaved)
 {

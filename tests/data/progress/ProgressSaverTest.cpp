@@ -2,6 +2,7 @@
 
 #include "config/Config.h"
 #include "data/progress/DevicePlace.h"
+#include "platform/runtime/Preferences.h"
 #include "support/DeviceTest.h"
 #include "support/FirebaseServers.h"
 
@@ -156,6 +157,78 @@ TEST_F(ProgressSaverTest, TheDeviceKeepsTheFurthestPlaceUntilTheBackendHoldsAsMu
     }
 }
 
+namespace {
+
+/// Counts the warnings logged for as long as it lives.
+class Warnings {
+public:
+    Warnings() { previous = qInstallMessageHandler(Count); }
+    ~Warnings() { qInstallMessageHandler(previous); }
+    static inline int count = 0;
+
+private:
+    static void Count(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        count += type == QtWarningMsg;
+        previous(type, context, message);
+    }
+    static inline QtMessageHandler previous = nullptr;
+};
+
+} // namespace
+
+TEST_F(ProgressSaverTest, ADamagedPlaceOnTheDeviceIsDroppedWithAWarningAndNeverSent)
+{
+    constexpr int blocks = 20;
+    const struct {
+        QString kept;
+        bool isBelieved; ///< Until the episode's length is known.
+    } cases[] = {
+        {"99999 99999", false}, {"99999 5", false}, {"-5 3", false}, {"50 -1", false},   {"50", false},
+        {"50 5 5", false},      {"fifty 5", false}, {"", false},     {"60 99999", true}, {"60 20", true},
+    };
+    for (const auto& [kept, isBelieved] : cases) {
+        SCOPED_TRACE(kept.toStdString());
+        Config::UserID = "user" + QString::number(&kept - &cases[0].kept);
+        Store(4, 0.25);
+        const QString key = "place:users/" + Config::UserID + "/stories/a/seasons/s/episodes/e";
+        Preferences::Current().SetString(key, kept);
+        const qsizetype writes = faults.Requests(Op::Writes).size();
+        Warnings warnings;
+        Warnings::count = 0;
+
+        const MaybeDocument raised = DevicePlace::Raise(Config::UserID, "a", "s", "e", Find(Episode()));
+        EXPECT_EQ(raised->value("index") != 4, isBelieved);
+        ProgressSaver saver = Open(0.25);
+        EXPECT_EQ(saver.DropBeyond(blocks), isBelieved);
+        saver.SaveKept();
+        ProgressSaver::SaveAllKept();
+        Settle();
+
+        EXPECT_EQ(Warnings::count, 1);
+        EXPECT_FALSE(Preferences::Current().HasKey(key));
+        EXPECT_EQ(faults.Requests(Op::Writes).size(), writes);
+        ExpectStored(4, 0.25);
+    }
+}
+
+TEST_F(ProgressSaverTest, APlaceKeptOnTheDeviceIsSentWhenTheConnectionReturns)
+{
+    Store(4, 0.25);
+    ProgressSaver::SaveAllKept(); // As the app starts, with nothing kept yet.
+    Open(0.25).Keep(9, 0.5);
+    DevicePlace(Config::UserID, "a", "s2", "e").Keep(EpisodePlace::At(0.75, 14));
+    Settle();
+    EXPECT_TRUE(faults.Requests(Op::Writes).isEmpty());
+
+    SetOnline(false);
+    SetOnline(true);
+    EXPECT_EQ(Read(Episode()), (DocumentMap{{"index", 9}, {"progress", 0.5}}));
+    EXPECT_EQ(Read(Story() + "/seasons/s2/episodes/e"), (DocumentMap{{"index", 14}, {"progress", 0.75}}));
+    EXPECT_NEAR(Read(Story())["progress"].toDouble(), 1.25, 1e-9);
+    EXPECT_TRUE(DevicePlace::KeptFor(Config::UserID).isEmpty());
+}
+
 } // namespace Zintu::Test
 
 namespace Zintu::Test {
@@ -171,7 +244,8 @@ protected:
 TEST_F(ProgressOnTwoDevices, TheServerKeepsTheFurtherPlaceAndCountsEachGainOnceInAnyOrder)
 {
     enum class Order { LateOneOfflineUntilAfter, LateOneAfterWithoutKnowing, LateOneFirst };
-    for (const Order order : {Order::LateOneOfflineUntilAfter, Order::LateOneAfterWithoutKnowing, Order::LateOneFirst}) {
+    for (const Order order :
+         {Order::LateOneOfflineUntilAfter, Order::LateOneAfterWithoutKnowing, Order::LateOneFirst}) {
         const QString me = "reader" + QString::number(int(order));
         SCOPED_TRACE(me.toStdString());
         const QString story = "users/" + me + "/stories/a";
