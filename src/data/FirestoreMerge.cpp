@@ -66,7 +66,10 @@ DocumentMap Additions(const DocumentMap& guest, const DocumentMap& account)
     const bool guestIsAhead = Fields::Number(guest, Config::Progress) > Fields::Number(account, Config::Progress);
     DocumentMap additions;
     for (const auto& [key, value] : guest.asKeyValueRange()) {
-        if (guestIsAhead || !account.contains(key))
+        const bool isPlace = key == Config::Progress || key == Config::Index;
+        if (isPlace && Fields::Number(guest, key)) // Another device may raise the account's as this is copied.
+            additions.insert(key, FieldValue::Maximum(value));
+        else if (guestIsAhead || !account.contains(key))
             additions.insert(key, value);
         else if (value.typeId() == QMetaType::QVariantList)
             additions.insert(key, FieldValue::ArrayUnion(value.toList()));
