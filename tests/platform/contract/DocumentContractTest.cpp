@@ -127,8 +127,7 @@ TEST_P(DocumentContract, ATallyGainsWhatItsDocumentGainedInTheSameStep)
     EXPECT_EQ(CodeOf(raise(1, "places/a")), Code::InvalidArgument);
     EXPECT_EQ(CodeOf(raise(1, "tallies")), Code::InvalidArgument);
     const auto gainOfNothing = [](auto answer) {
-        Store().MergeAndTally("places/a", {{"at", 1}}, "tallies/sum", {{"total", FieldValue::GainOf("other")}},
-                              answer);
+        Store().MergeAndTally("places/a", {{"at", 1}}, "tallies/sum", {{"total", FieldValue::GainOf("other")}}, answer);
     };
     EXPECT_EQ(CodeOf(Await(gainOfNothing)), Code::InvalidArgument);
     EXPECT_EQ(Read("places/a")["at"], 0.9);
