@@ -2,6 +2,7 @@
 
 #include "config/Config.h"
 #include "config/Fields.h"
+#include "data/Batch.h"
 #include "data/FirestoreManager.h"
 #include "data/Paths.h"
 #include "data/progress/DevicePlace.h"
@@ -15,6 +16,35 @@
 #include <algorithm>
 
 namespace Zintu {
+
+namespace {
+
+/// Counts the blocks of an episode, and calls `count` only when every list could be read.
+void CountBlocks(const DevicePlace::Episode& episode, const Reply<int>& count)
+{
+    const auto countScenes = [=](const DocumentList& scenes) {
+        const auto total = std::make_shared<int>(0);
+        const Batch reads([=](bool succeeded) {
+            if (succeeded)
+                Notify(count, *total);
+        });
+        const Outcome none = reads.Step(); // An e-book has no scenes.
+        for (const DocumentMap& scene : scenes) {
+            const Outcome end = reads.Step();
+            const QString path = Paths::Scene(episode.storyID, episode.seasonID, episode.episodeID, Fields::Id(scene));
+            const auto add = [total, end](const DocumentList& blocks) {
+                *total += int(blocks.size());
+                end(true);
+            };
+            FirestoreManager::GetDocumentsList(Paths::Below(path, Config::Blocks_Ref), add, [end] { end(false); });
+        }
+        none(true);
+    };
+    const QString episodePath = Paths::Episode(episode.storyID, episode.seasonID, episode.episodeID);
+    FirestoreManager::GetDocumentsList(Paths::Below(episodePath, Config::Scenes_Ref), countScenes);
+}
+
+} // namespace
 
 /// One user's progress in one episode. All who save it share this, so their saves run one after the other.
 class ProgressSaver::Ledger : public std::enable_shared_from_this<Ledger> {
@@ -146,8 +176,14 @@ void ProgressSaver::SaveAllKept()
                 SaveAllKept();
         });
     }
-    for (const DevicePlace::Episode& episode : DevicePlace::KeptFor(Config::UserID))
-        ProgressSaver(episode.storyID, episode.seasonID, episode.episodeID, 0).SaveKept();
+    for (const DevicePlace::Episode& episode : DevicePlace::KeptFor(Config::UserID)) {
+        // What lies beyond the episode's end is damaged. A page of an e-book keeps the index 1.
+        CountBlocks(episode, [episode](int blocks) {
+            ProgressSaver saver(episode.storyID, episode.seasonID, episode.episodeID, 0);
+            if (!saver.DropBeyond(std::max(blocks, 2)))
+                saver.SaveKept();
+        });
+    }
 }
 
 void ProgressSaver::SaveKept(Notice onSaved)

@@ -18,6 +18,15 @@ protected:
     static QString Episode() { return Story() + "/seasons/s/episodes/e"; }
     static ProgressSaver Open(double progress = 0) { return {"a", "s", "e", progress}; }
 
+    /// The content of an episode, in one scene.
+    void AddBlocks(const QString& seasonID, int count)
+    {
+        const QString scene = "stories/a/seasons/" + seasonID + "/episodes/e/scenes/c";
+        Put(scene, {{"index", 0}});
+        for (int block = 0; block < count; ++block)
+            Put(scene + "/blocks/b" + QString::number(block), {{"index", block}});
+    }
+
     void Store(int index, double progress)
     {
         Put(Episode(), {{"index", index}, {"progress", progress}});
@@ -179,7 +188,7 @@ private:
 
 TEST_F(ProgressSaverTest, ADamagedPlaceOnTheDeviceIsDroppedWithAWarningAndNeverSent)
 {
-    constexpr int blocks = 20;
+    AddBlocks("s", 20);
     const struct {
         QString kept;
         bool isBelieved; ///< Until the episode's length is known.
@@ -199,10 +208,9 @@ TEST_F(ProgressSaverTest, ADamagedPlaceOnTheDeviceIsDroppedWithAWarningAndNeverS
 
         const MaybeDocument raised = DevicePlace::Raise(Config::UserID, "a", "s", "e", Find(Episode()));
         EXPECT_EQ(raised->value("index") != 4, isBelieved);
-        ProgressSaver saver = Open(0.25);
-        EXPECT_EQ(saver.DropBeyond(blocks), isBelieved);
-        saver.SaveKept();
-        ProgressSaver::SaveAllKept();
+        if (!isBelieved)
+            Open(0.25).SaveKept();
+        ProgressSaver::SaveAllKept(); // Which counts the blocks.
         Settle();
 
         EXPECT_EQ(Warnings::count, 1);
@@ -214,6 +222,8 @@ TEST_F(ProgressSaverTest, ADamagedPlaceOnTheDeviceIsDroppedWithAWarningAndNeverS
 
 TEST_F(ProgressSaverTest, APlaceKeptOnTheDeviceIsSentWhenTheConnectionReturns)
 {
+    AddBlocks("s", 20);
+    AddBlocks("s2", 20);
     Store(4, 0.25);
     ProgressSaver::SaveAllKept(); // As the app starts, with nothing kept yet.
     Open(0.25).Keep(9, 0.5);
