@@ -49,6 +49,7 @@ public:
     // Reading progress. Readers save through `ProgressSaver`.
     /// A fraction as it is stored: to two decimals, halves to even.
     static double RoundProgress(double progress);
+    /// Never lowers what is stored, and adds to the story's progress what the episode gained, in the same step.
     static void UpdateEpisodeProgress(const QString& userID, const QString& storyID, const QString& seasonID,
                                       const QString& episodeID, int index, double progress, Outcome onSaved = {});
     static void SetTimeStempForStoryAndSeason(const QString& userID, const QString& storyID, const QString& seasonID);

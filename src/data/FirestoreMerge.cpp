@@ -4,6 +4,7 @@
 #include "data/FirestoreManager.h"
 #include "data/Paths.h"
 #include "data/Requests.h"
+#include "data/progress/DevicePlace.h"
 
 #include <QSet>
 
@@ -65,7 +66,10 @@ DocumentMap Additions(const DocumentMap& guest, const DocumentMap& account)
     const bool guestIsAhead = Fields::Number(guest, Config::Progress) > Fields::Number(account, Config::Progress);
     DocumentMap additions;
     for (const auto& [key, value] : guest.asKeyValueRange()) {
-        if (guestIsAhead || !account.contains(key))
+        const bool isPlace = key == Config::Progress || key == Config::Index;
+        if (isPlace && Fields::Number(guest, key)) // Another device may raise the account's as this is copied.
+            additions.insert(key, FieldValue::Maximum(value));
+        else if (guestIsAhead || !account.contains(key))
             additions.insert(key, value);
         else if (value.typeId() == QMetaType::QVariantList)
             additions.insert(key, FieldValue::ArrayUnion(value.toList()));
@@ -87,7 +91,12 @@ void CopyInto(const Batch& batch, const QString& path, const DocumentMap& guest)
 
 void FirestoreManager::CopyData(const QString& fromID, const QString& toID, Outcome callback)
 {
-    const Batch batch(std::move(callback));
+    // Whatever only this device holds goes with what the backend holds, and as it does: all of it, or none.
+    const Batch batch([=, callback = std::move(callback)](bool isCopied) {
+        if (isCopied)
+            DevicePlace::Carry(fromID, toID);
+        Notify(callback, isCopied);
+    });
     Get(Paths::User(fromID), Source::ServerOnly, batch.Expect<MaybeDocument>([=](MaybeDocument guest) {
         if (!guest)
             return;

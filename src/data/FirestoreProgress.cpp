@@ -41,8 +41,14 @@ void FirestoreManager::UpdateEpisodeProgress(const QString& userID, const QStrin
         Notify(onSaved, succeeded);
         SetTimeStempForStoryAndSeason(userID, storyID, seasonID);
     };
-    Merge(Paths::OfUser(userID, Paths::Episode(storyID, seasonID, episodeID)),
-          {{Config::Progress, RoundProgress(progress)}, {Config::Index, index}}, Succeeded(std::move(saved)));
+    // Writes may arrive late and in any order, from several devices: the server keeps the furthest place, and the
+    // story gains what the episode gained there, in the same step.
+    const DocumentMap place{{Config::Progress, FieldValue::Maximum(RoundProgress(progress))},
+                            {Config::Index, FieldValue::Maximum(index)}};
+    const DocumentMap storyGain{{Config::Progress, FieldValue::GainOf(Config::Progress)},
+                                {Config::Timestamp, Clock::Current().Now()}};
+    MergeAndTally(Paths::OfUser(userID, Paths::Episode(storyID, seasonID, episodeID)), place,
+                  Paths::OfUser(userID, Paths::Story(storyID)), storyGain, Succeeded(std::move(saved)));
 }
 
 void FirestoreManager::SetTimeStempForStoryAndSeason(const QString& userID, const QString& storyID,

@@ -80,6 +80,15 @@ void Merge(const QString& path, const DocumentMap& fields, Answer<> answer)
     Write(&DocumentStore::Merge, path, fields, std::move(answer));
 }
 
+void MergeAndTally(const QString& path, const DocumentMap& fields, const QString& tallyPath, const DocumentMap& tally,
+                   Answer<> answer)
+{
+    Request(path, IsDocumentPath(path) && IsDocumentPath(tallyPath), std::move(answer),
+            [&](DocumentStore& store, Answer<> done) {
+                store.MergeAndTally(path, fields, tallyPath, tally, std::move(done));
+            });
+}
+
 void Delete(const QString& path, Answer<> answer)
 {
     Request(path, IsDocumentPath(path), std::move(answer),

@@ -13,6 +13,9 @@ void Add(const QString& collection, const DocumentMap& fields, Answer<QString> a
 void Set(const QString& path, const DocumentMap& fields, Answer<> answer = {});
 void Update(const QString& path, const DocumentMap& fields, Answer<> answer = {});
 void Merge(const QString& path, const DocumentMap& fields, Answer<> answer = {});
+/// Merges `fields` into `path`, and `tally` into `tallyPath` with what they gained there, in one step.
+void MergeAndTally(const QString& path, const DocumentMap& fields, const QString& tallyPath, const DocumentMap& tally,
+                   Answer<> answer = {});
 void Delete(const QString& path, Answer<> answer = {});
 
 /// Reads a document's fields alone.

@@ -104,6 +104,22 @@ TEST_F(FirestoreMergeTest, ASecondRunKeepsWhatEitherSideGainedSinceTheFirst)
     EXPECT_EQ(Read("users/account" + episodes + "e2")["index"], 14);
 }
 
+TEST_F(FirestoreMergeTest, WhatAnotherDeviceReadsDuringTheMergeIsNotLowered)
+{
+    const QString e2 = "users/account/stories/a/seasons/untimed/episodes/e2";
+    AddGuest("guest");
+    faults.Hold(Op::Get, e2); // The merge has read the account's record, and not yet written it.
+    std::optional<bool> outcome;
+    FirestoreManager::CopyData("guest", "account", [&](bool copied) { outcome = copied; });
+    Settle();
+    Put(e2, {{"progress", 0.75}, {"index", 14}});
+
+    faults.Release();
+    Settle();
+    EXPECT_EQ(outcome, true);
+    EXPECT_EQ(Read(e2), (DocumentMap{{"progress", 0.75}, {"index", 14}}));
+}
+
 TEST_F(FirestoreMergeTest, DeletionTakesTheReadingTreeAndTheWeightsAndLeavesTheReactions)
 {
     AddGuest("guest");

@@ -1,5 +1,7 @@
+#include "accounts/AccountsTest.h"
 #include "config/AppState.h"
 #include "config/Config.h"
+#include "data/progress/DevicePlace.h"
 #include "data/progress/StoryProgress.h"
 #include "reader/chat/ReadingScreen.h"
 #include "support/AppTest.h"
@@ -20,7 +22,7 @@ const QString episode = "stories/" + story + "/seasons/s1/episodes/e1";
 
 } // namespace
 
-class KilledReader : public SampleTest, public testing::WithParamInterface<bool> {
+class KilledReader : public AccountsTest, public testing::WithParamInterface<bool> {
 protected:
     KilledReader()
     {
@@ -118,6 +120,52 @@ TEST_P(KilledReader, OpensAgainWithinAStepOfWhereItWas)
     phone->Tap("Back");
     phone->Wait(1);
     EXPECT_NEAR(Read("users/" + Config::UserID + '/' + episode)["index"].toInt(), shown - 1, 1);
+}
+
+TEST_P(KilledReader, ItsPlaceReachesTheBackendAtTheNextStartWithoutTheEpisode)
+{
+    ASSERT_NO_FATAL_FAILURE(ReadInTheProgram(7));
+    program.Kill();
+    const qsizetype shown = TapRecords() + 1;
+
+    RestartAs("killed");
+    const QString guest = Config::UserID;
+    Launch();
+    phone->Wait(2);
+    ASSERT_EQ(phone->SceneName(), "MenuScene");
+    RestartAs("observer");
+    EXPECT_NEAR(Read("users/" + guest + '/' + episode)["index"].toInt(), shown - 1, 1);
+}
+
+TEST_P(KilledReader, AGuestWhoThenSignsUpTakesThePlaceIntoTheAccount)
+{
+    ASSERT_NO_FATAL_FAILURE(ReadInTheProgram(6));
+    program.Kill();
+    const qsizetype shown = TapRecords() + 1;
+
+    RestartAs("killed");
+    const QString guest = Config::UserID;
+    // So that the place is still only on the device, as when it starts without a connection.
+    faults.Fail(Op::Writes, "users/" + guest + "/stories/*");
+    Launch();
+    phone->Wait(1);
+    TapAndWait("Skip"); // The genre picker, as a guest has chosen none.
+    TapAndWait("Profile");
+    TapAndWait("Log in");
+    faults.Clear();
+    Register();
+    Fill("Full name", {"Ada Byron"});
+    phone->Wait(6); // The merge gives its copies a few seconds.
+    ASSERT_NE(Config::UserID, guest);
+    EXPECT_THAT(DevicePlace::KeptFor(guest), testing::IsEmpty());
+
+    const StoryProgress found = CardProgress();
+    EXPECT_GT(found.fill, 0) << "The card says \"Start\".";
+    EXPECT_NEAR(found.resumePoint.firstUnreadEpisodeBlockIndex, shown - 1, 1);
+    const QString account = Config::UserID;
+    RestartAs("observer");
+    EXPECT_NEAR(Read("users/" + account + '/' + episode)["index"].toInt(), shown - 1, 1);
+    EXPECT_FALSE(Exists("users/" + guest + '/' + episode));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, KilledReader, testing::Values(false, true),

@@ -1,4 +1,5 @@
 #include "config/AppState.h"
+#include "platform/runtime/Preferences.h"
 #include "support/ChatTest.h"
 
 namespace Zintu::Test {
@@ -117,6 +118,18 @@ TEST_F(ChatSaving, AutoPlaySavesTheFinishedEpisodeBeforeTheNextOpens)
     EXPECT_EQ(AppState::currentEpisodeID, "f");
     ExpectSaved(19, 1);
     EXPECT_THAT(List(episode + "/scenes/c0/blocks/b19/taps"), SizeIs(1));
+}
+
+TEST_F(ChatSaving, APlaceKeptBeyondTheEpisodesEndOpensItAtTheStartAndIsForgotten)
+{
+    const QString kept = "place:" + Mine(episode);
+    Preferences::Current().SetString(kept, "60 99999");
+    Open(99999, 0.6); // As a card hands the place on.
+    EXPECT_EQ(Reader().c, 1);
+    EXPECT_FALSE(Preferences::Current().HasKey(kept));
+
+    Leave();
+    EXPECT_FALSE(Exists(Mine(episode)));
 }
 
 } // namespace Zintu::Test

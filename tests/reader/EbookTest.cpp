@@ -1,5 +1,6 @@
 #include "config/AppState.h"
 #include "config/Config.h"
+#include "platform/runtime/Preferences.h"
 #include "reader/ebook/EbookReader.h"
 #include "reader/ebook/Markdown.h"
 #include "support/AppTest.h"
@@ -129,6 +130,20 @@ TEST_F(Ebook, TheLineOutlastsAnEndWithoutWarningAndReachesTheBackendWhenTheWindo
     EXPECT_EQ(ProgressOf(episode), 0.4);
     EXPECT_DOUBLE_EQ(ProgressOf(story), 0.4);
     EXPECT_THAT(Recorded("analytics"), SizeIs(events));
+    Stage::Current().window()->show();
+}
+
+TEST_F(Ebook, APlaceKeptWithAnIndexThatNoPageHasIsForgottenAndNeverSent)
+{
+    Open();
+    const qreal top = PlaceOf("Line 25.");
+    const QString kept = "place:" + Mine(episode);
+    Preferences::Current().SetString(kept, "40 99999");
+    Open();
+    EXPECT_NEAR(PlaceOf("Line 25."), top, 1);
+    EXPECT_FALSE(Preferences::Current().HasKey(kept));
+    Stage::Current().window()->hide();
+    EXPECT_FALSE(Exists(Mine(episode)));
     Stage::Current().window()->show();
 }
 

@@ -57,6 +57,11 @@ struct FaultyDocuments final : Faulty<DocumentStore> {
     {
         Pass({Op::Merge, path, fields}, answer, &DocumentStore::Merge, path, fields);
     }
+    void MergeAndTally(const QString& path, const DocumentMap& fields, const QString& tallyPath,
+                       const DocumentMap& tally, Answer<> answer) override
+    {
+        Pass({Op::Merge, path, fields}, answer, &DocumentStore::MergeAndTally, path, fields, tallyPath, tally);
+    }
     void Delete(const QString& path, Answer<> answer) override
     {
         Pass({Op::Delete, path}, answer, &DocumentStore::Delete, path);

@@ -6,6 +6,7 @@
 #include "core/loading/SceneLoadingMenu.h"
 #include "core/manager/AppManager.h"
 #include "data/FirestoreManager.h"
+#include "data/progress/ProgressSaver.h"
 #include "platform/runtime/accessibility/ScreenReader.h"
 
 namespace Zintu {
@@ -19,6 +20,7 @@ void ScreensHandler::OnStart()
     EventsManager::OnRegisterAppboyPushMessages();
     LoadCategoryWeights();
     FirestoreManager::UpdateUserLastOpenAppTime(Config::UserID);
+    ProgressSaver::SaveAllKept();
 }
 
 void ScreensHandler::Login()

@@ -6,12 +6,23 @@
 #include "data/Paths.h"
 #include "platform/runtime/Preferences.h"
 
+#include <QDebug>
+
 namespace Zintu {
 
 EpisodePlace EpisodePlace::At(double progress, int index)
 {
     return {qRound(FirestoreManager::RoundProgress(std::clamp(progress, 0.0, 1.0)) * 100), index};
 }
+
+namespace {
+
+QString PrefixOf(const QString& userID)
+{
+    return "place:" + Paths::OfUser(userID, {});
+}
+
+} // namespace
 
 DevicePlace::DevicePlace(const QString& userID, const QString& storyID, const QString& seasonID,
                          const QString& episodeID)
@@ -21,14 +32,61 @@ DevicePlace::DevicePlace(const QString& userID, const QString& storyID, const QS
 
 std::optional<EpisodePlace> DevicePlace::Kept() const
 {
+    Preferences& preferences = Preferences::Current();
+    if (!preferences.HasKey(m_key))
+        return std::nullopt;
+
     // As "hundredths index", the way it was written.
-    const QStringList parts = Preferences::Current().GetString(m_key).split(' ');
+    const QString text = preferences.GetString(m_key);
+    const QStringList parts = text.split(' ');
     bool hasHundredths = false;
     bool hasIndex = false;
     const EpisodePlace place{parts.value(0).toInt(&hasHundredths), parts.value(1).toInt(&hasIndex)};
-    if (parts.size() != 2 || !hasHundredths || !hasIndex)
-        return std::nullopt;
-    return place;
+    if (parts.size() == 2 && hasHundredths && hasIndex && place.hundredths >= 0 && place.hundredths <= 100 &&
+        place.index >= 0)
+        return place;
+
+    // A damaged record must neither stand for reading nor reach the backend.
+    qWarning().noquote() << "Dropped the place kept at" << m_key << "as it cannot be:" << text;
+    preferences.DeleteKey(m_key);
+    return std::nullopt;
+}
+
+bool DevicePlace::DropBeyond(int blocks)
+{
+    const std::optional<EpisodePlace> kept = Kept();
+    if (!kept || kept->index < blocks)
+        return false;
+    qWarning().noquote() << "Dropped the place kept at" << m_key << "as the episode has" << blocks << "blocks, not"
+                         << kept->index + 1;
+    Preferences::Current().DeleteKey(m_key);
+    return true;
+}
+
+QList<DevicePlace::Episode> DevicePlace::KeptFor(const QString& userID)
+{
+    const QString prefix = PrefixOf(userID);
+    QList<Episode> episodes;
+    for (const QString& key : Preferences::Current().KeysStartingWith(prefix)) {
+        // stories/{story}/seasons/{season}/episodes/{episode}
+        const QStringList parts = key.sliced(prefix.size()).split('/');
+        if (parts.size() == 6 && DevicePlace(key).Kept())
+            episodes.append({parts[1], parts[3], parts[5]});
+    }
+    return episodes;
+}
+
+void DevicePlace::Carry(const QString& fromID, const QString& toID)
+{
+    if (fromID == toID)
+        return;
+    const QString from = PrefixOf(fromID);
+    Preferences& preferences = Preferences::Current();
+    for (const QString& key : preferences.KeysStartingWith(from)) {
+        if (const std::optional<EpisodePlace> kept = DevicePlace(key).Kept())
+            DevicePlace(PrefixOf(toID) + key.sliced(from.size())).Keep(*kept);
+        preferences.DeleteKey(key);
+    }
 }
 
 void DevicePlace::Keep(const EpisodePlace& place)

@@ -24,9 +24,18 @@ struct EpisodePlace {
 /// less: an app can be ended without warning between two saves. It lives in the device's preferences.
 class DevicePlace {
 public:
+    struct Episode {
+        QString storyID;
+        QString seasonID;
+        QString episodeID;
+    };
+
     DevicePlace(const QString& userID, const QString& storyID, const QString& seasonID, const QString& episodeID);
 
+    /// What is kept, unless it is none, or damaged: then it is dropped, with a warning.
     std::optional<EpisodePlace> Kept() const;
+    /// Drops what is kept when its index lies beyond an episode of `blocks` blocks, and says whether it did.
+    bool DropBeyond(int blocks);
     /// Keeps `place` where it is further than what is kept.
     void Keep(const EpisodePlace& place);
     /// The backend holds `stored`: what is kept goes once that is as far.
@@ -37,7 +46,15 @@ public:
     static MaybeDocument Raise(const QString& userID, const QString& storyID, const QString& seasonID,
                                const QString& episodeID, const MaybeDocument& stored);
 
+    /// The episodes in which a place is kept for the user.
+    static QList<Episode> KeptFor(const QString& userID);
+    /// Moves every place kept for one user to another, as a guest's reading goes to the account they make.
+    /// Where both have one, the further stays.
+    static void Carry(const QString& fromID, const QString& toID);
+
 private:
+    explicit DevicePlace(const QString& key) : m_key(key) {}
+
     QString m_key;
 };
 

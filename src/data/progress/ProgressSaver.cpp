@@ -2,16 +2,49 @@
 
 #include "config/Config.h"
 #include "config/Fields.h"
+#include "data/Batch.h"
 #include "data/FirestoreManager.h"
 #include "data/Paths.h"
 #include "data/progress/DevicePlace.h"
+#include "platform/services/Device.h"
+#include "platform/services/Services.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QQueue>
 
 #include <algorithm>
 
 namespace Zintu {
+
+namespace {
+
+/// Counts the blocks of an episode, and calls `count` only when every list could be read.
+void CountBlocks(const DevicePlace::Episode& episode, const Reply<int>& count)
+{
+    const auto countScenes = [=](const DocumentList& scenes) {
+        const auto total = std::make_shared<int>(0);
+        const Batch reads([=](bool succeeded) {
+            if (succeeded)
+                Notify(count, *total);
+        });
+        const Outcome none = reads.Step(); // An e-book has no scenes.
+        for (const DocumentMap& scene : scenes) {
+            const Outcome end = reads.Step();
+            const QString path = Paths::Scene(episode.storyID, episode.seasonID, episode.episodeID, Fields::Id(scene));
+            const auto add = [total, end](const DocumentList& blocks) {
+                *total += int(blocks.size());
+                end(true);
+            };
+            FirestoreManager::GetDocumentsList(Paths::Below(path, Config::Blocks_Ref), add, [end] { end(false); });
+        }
+        none(true);
+    };
+    const QString episodePath = Paths::Episode(episode.storyID, episode.seasonID, episode.episodeID);
+    FirestoreManager::GetDocumentsList(Paths::Below(episodePath, Config::Scenes_Ref), countScenes);
+}
+
+} // namespace
 
 /// One user's progress in one episode. All who save it share this, so their saves run one after the other.
 class ProgressSaver::Ledger : public std::enable_shared_from_this<Ledger> {
@@ -59,6 +92,14 @@ public:
         m_device.Keep(place);
     }
 
+    bool DropBeyond(int blocks)
+    {
+        if (!m_device.DropBeyond(blocks))
+            return false;
+        m_kept.reset();
+        return true;
+    }
+
     const QString& UserID() const { return m_userID; }
     const std::optional<EpisodePlace>& Kept() const { return m_kept; }
 
@@ -88,29 +129,17 @@ private:
     void WriteEpisode()
     {
         const EpisodePlace reached = m_entries.head().reached;
-        const EpisodePlace before = m_stored.value_or(m_entries.head().atOpening);
-        if (reached <= before)
-            return m_owed > 0 ? WriteStory() : End();
+        if (reached <= m_stored.value_or(m_entries.head().atOpening))
+            return End();
 
-        const auto written = [self = shared_from_this(), reached, before](bool succeeded) {
-            if (!succeeded)
-                return self->End();
-            self->Learn(reached);
-            self->m_owed += reached.hundredths - before.hundredths;
-            self->WriteStory();
+        // The story gains with the episode, by what the episode gained where it is stored.
+        const auto written = [self = shared_from_this(), reached](bool succeeded) {
+            if (succeeded)
+                self->Learn(reached);
+            self->End();
         };
         FirestoreManager::UpdateEpisodeProgress(m_userID, m_storyID, m_seasonID, m_episodeID, reached.index,
-                                                reached.hundredths / 100.0, written);
-    }
-
-    void WriteStory()
-    {
-        FirestoreManager::UpdateStoryProgress(m_userID, m_storyID, m_owed / 100.0,
-                                              [self = shared_from_this()](bool succeeded) {
-                                                  if (succeeded)
-                                                      self->m_owed = 0;
-                                                  self->End();
-                                              });
+                                                reached.Progress(), written);
     }
 
     void End()
@@ -129,8 +158,33 @@ private:
     std::optional<EpisodePlace> m_kept = m_device.Kept();
     QQueue<Entry> m_entries; ///< The first is under way.
     std::optional<EpisodePlace> m_stored;
-    int m_owed = 0; ///< Hundredths that the episode has gained and the story has not.
 };
+
+bool ProgressSaver::DropBeyond(int blocks)
+{
+    return m_ledger->DropBeyond(blocks);
+}
+
+void ProgressSaver::SaveAllKept()
+{
+    // Once for each device, which tests make anew.
+    static QPointer<Device> watched;
+    if (Device* device = Services::Current().device.get(); device != watched) {
+        watched = device;
+        QObject::connect(device, &Device::onlineChanged, device, [device] {
+            if (device->IsOnline())
+                SaveAllKept();
+        });
+    }
+    for (const DevicePlace::Episode& episode : DevicePlace::KeptFor(Config::UserID)) {
+        // What lies beyond the episode's end is damaged. A page of an e-book keeps the index 1.
+        CountBlocks(episode, [episode](int blocks) {
+            ProgressSaver saver(episode.storyID, episode.seasonID, episode.episodeID, 0);
+            if (!saver.DropBeyond(std::max(blocks, 2)))
+                saver.SaveKept();
+        });
+    }
+}
 
 void ProgressSaver::SaveKept(Notice onSaved)
 {

@@ -22,6 +22,12 @@ public:
     void SaveKept(Notice onSaved = {});
     /// Saves for the current user, after the saves of this episode that are under way. `onSaved` always comes, later.
     void Save(int index, double progress, Notice onSaved = {});
+    /// Forgets the place kept on this device when it lies beyond the episode's `blocks`, and says whether it did.
+    bool DropBeyond(int blocks);
+
+    /// Saves every place that this device holds for the current user and the backend may not, in any episode, now
+    /// and whenever the connection returns.
+    static void SaveAllKept();
 
 private:
     class Ledger;

@@ -40,11 +40,18 @@ Result<> Apply(Database& database, const DocumentWrite& write)
 {
     Result<> outcome;
     database.Transaction([&] {
-        const Result<MaybeDocument> after = ApplyWrite(write, Read(database, write.path));
-        if (after.Ok())
-            Store(database, write.path, after.Value());
-        else
+        const MaybeDocument before = Read(database, write.path);
+        const Result<MaybeDocument> after = ApplyWrite(write, before);
+        if (!after.Ok()) {
             outcome = after.Failure();
+            return;
+        }
+        Store(database, write.path, after.Value());
+        if (write.tallyPath.isEmpty())
+            return;
+        const Result<MaybeDocument> tallied =
+            ApplyWrite(TallyOf(write, before, after.Value()), Read(database, write.tallyPath));
+        Store(database, write.tallyPath, tallied.Value()); // A merge of checked fields cannot fail.
     });
     return outcome;
 }

@@ -14,16 +14,49 @@ namespace {
 
 constexpr int documentIdLength = 20;
 
-bool IsWritable(const QVariant& value, const DocumentWrite& write)
+bool IsWritable(const QVariant& value, const DocumentWrite& write, bool isTally = false)
 {
     const FieldValue* transform = AsTransform(value);
     if (!transform)
         return IsStorable(value);
-    if (transform->kind == FieldValue::Kind::Delete)
+    switch (transform->kind) {
+    case FieldValue::Kind::Delete:
         return write.IsPartial();
-    if (transform->kind == FieldValue::Kind::Increment)
+    case FieldValue::Kind::Increment:
+    case FieldValue::Kind::Maximum:
         return TypeOf(transform->operand) == ValueType::Number;
-    return IsStorable(transform->operand);
+    case FieldValue::Kind::GainOf:
+        return isTally && write.fields.contains(transform->operand.toString());
+    default:
+        return IsStorable(transform->operand);
+    }
+}
+
+Error UnstorableField(const QString& name)
+{
+    return {Error::Code::InvalidArgument, QString("The field \"%1\" cannot be stored.").arg(name)};
+}
+
+/// Of two numbers, the larger; of equal ones, the one held.
+QVariant Maximum(const QVariant& current, const QVariant& amount)
+{
+    if (TypeOf(current) != ValueType::Number)
+        return amount;
+    return std::is_lt(CompareValues(current, amount)) ? amount : current;
+}
+
+QVariant NumberIn(const MaybeDocument& document, const QString& name)
+{
+    const QVariant value = document ? document->value(name) : QVariant();
+    return TypeOf(value) == ValueType::Number ? value : QVariant(qint64(0));
+}
+
+QVariant Gain(const QVariant& before, const QVariant& after)
+{
+    if (IsInteger(before) && IsInteger(after))
+        return after.toLongLong() - before.toLongLong();
+    // To 15 digits, so that numbers with a few decimals differ by as many, with no binary remainder.
+    return QString::number(after.toDouble() - before.toDouble(), 'g', 15).toDouble();
 }
 
 QVariant Increment(const QVariant& current, const QVariant& amount)
@@ -44,6 +77,8 @@ QVariant Transform(const QVariant& current, const FieldValue& transform)
 {
     if (transform.kind == FieldValue::Kind::Increment)
         return Increment(current, transform.operand);
+    if (transform.kind == FieldValue::Kind::Maximum)
+        return Maximum(current, transform.operand);
 
     QVariantList elements = TypeOf(current) == ValueType::Array ? current.toList() : QVariantList();
     for (const QVariant& operand : transform.operand.toList()) {
@@ -86,7 +121,15 @@ Result<> CheckWrite(const DocumentWrite& write)
         return InvalidPathError(write.path);
     for (const auto& [name, value] : write.fields.asKeyValueRange()) {
         if (name.isEmpty() || !IsWritable(value, write))
-            return Error{Error::Code::InvalidArgument, QString("The field \"%1\" cannot be stored.").arg(name)};
+            return UnstorableField(name);
+    }
+    if (write.tallyPath.isEmpty())
+        return {};
+    if (write.kind != DocumentWrite::Kind::Merge || !IsDocumentPath(write.tallyPath) || write.tallyPath == write.path)
+        return InvalidPathError(write.tallyPath);
+    for (const auto& [name, value] : write.tally.asKeyValueRange()) {
+        if (name.isEmpty() || !IsWritable(value, write, true))
+            return UnstorableField(name);
     }
     return {};
 }
@@ -107,6 +150,18 @@ Result<MaybeDocument> ApplyWrite(const DocumentWrite& write, const MaybeDocument
             fields.insert(name, AsStored(transform ? Transform(fields.value(name), *transform) : value));
     }
     return MaybeDocument(fields);
+}
+
+DocumentWrite TallyOf(const DocumentWrite& write, const MaybeDocument& before, const MaybeDocument& after)
+{
+    DocumentMap fields = write.tally;
+    for (auto [name, value] : fields.asKeyValueRange()) {
+        if (const FieldValue* gain = AsTransform(value); gain && gain->kind == FieldValue::Kind::GainOf) {
+            const QString gauge = gain->operand.toString();
+            value = FieldValue::Increment(Gain(NumberIn(before, gauge), NumberIn(after, gauge)));
+        }
+    }
+    return {DocumentWrite::Kind::Merge, write.tallyPath, fields};
 }
 
 } // namespace Zintu

@@ -14,6 +14,9 @@ struct DocumentWrite {
     Kind kind = Kind::Set;
     QString path;
     DocumentMap fields;
+    /// A document merged in the same step, whose `FieldValue::GainOf` fields grow by what this one gained.
+    QString tallyPath;
+    DocumentMap tally;
 };
 
 /// Null for a plain value.
@@ -29,5 +32,8 @@ Result<> CheckWrite(const DocumentWrite& write);
 
 /// What the document is after a checked write, by Firestore's rules.
 Result<MaybeDocument> ApplyWrite(const DocumentWrite& write, const MaybeDocument& before);
+
+/// The merge into the tallied document, by what `write` made of `before`: each gain becomes an increment.
+DocumentWrite TallyOf(const DocumentWrite& write, const MaybeDocument& before, const MaybeDocument& after);
 
 } // namespace Zintu

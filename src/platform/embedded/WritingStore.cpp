@@ -28,6 +28,12 @@ void WritingStore::Merge(const QString& path, const DocumentMap& fields, Answer<
     CheckAndWrite({DocumentWrite::Kind::Merge, path, fields}, std::move(answer));
 }
 
+void WritingStore::MergeAndTally(const QString& path, const DocumentMap& fields, const QString& tallyPath,
+                                 const DocumentMap& tally, Answer<> answer)
+{
+    CheckAndWrite({DocumentWrite::Kind::Merge, path, fields, tallyPath, tally}, std::move(answer));
+}
+
 void WritingStore::Delete(const QString& path, Answer<> answer)
 {
     CheckAndWrite({DocumentWrite::Kind::Delete, path}, std::move(answer));

@@ -11,6 +11,8 @@ public:
     void Set(const QString& path, const DocumentMap& fields, Answer<> answer) final;
     void Update(const QString& path, const DocumentMap& fields, Answer<> answer) final;
     void Merge(const QString& path, const DocumentMap& fields, Answer<> answer) final;
+    void MergeAndTally(const QString& path, const DocumentMap& fields, const QString& tallyPath,
+                       const DocumentMap& tally, Answer<> answer) final;
     void Delete(const QString& path, Answer<> answer) final;
 
 private:

@@ -67,6 +67,16 @@ QString Preferences::GetString(const QString& key, const QString& fallback) cons
     return ValueOr(m_values.value(key), fallback);
 }
 
+QStringList Preferences::KeysStartingWith(const QString& prefix) const
+{
+    QStringList keys;
+    for (const QString& key : m_values.keys()) {
+        if (key.startsWith(prefix))
+            keys.append(key);
+    }
+    return keys;
+}
+
 void Preferences::DeleteKey(const QString& key)
 {
     if (!m_values.remove(key))

@@ -25,6 +25,7 @@ public:
     double GetFloat(const QString& key, double fallback = 0) const;
     QString GetString(const QString& key, const QString& fallback = {}) const;
     bool HasKey(const QString& key) const { return m_values.contains(key); }
+    QStringList KeysStartingWith(const QString& prefix) const;
 
     void SetInt(const QString& key, int value) { Set(key, qint64(value)); }
     void SetFloat(const QString& key, double value) { Set(key, value); }

@@ -17,9 +17,13 @@ using MaybeDocument = std::optional<DocumentMap>;
 
 /// A change that the store works out from what a top-level field holds.
 struct FieldValue {
-    enum class Kind { Increment, ArrayUnion, ArrayRemove, Delete };
+    enum class Kind { Increment, ArrayUnion, ArrayRemove, Delete, Maximum, GainOf }; // Stored as numbers.
 
     static QVariant Increment(const QVariant& amount) { return Make(Kind::Increment, amount); }
+    /// The larger of the number held and `amount`, so that a late write cannot lower it.
+    static QVariant Maximum(const QVariant& amount) { return Make(Kind::Maximum, amount); }
+    /// Only in a tally: grows by what the field `name` of the document written with it gained.
+    static QVariant GainOf(const QString& name) { return Make(Kind::GainOf, name); }
     static QVariant ArrayUnion(const QVariantList& elements) { return Make(Kind::ArrayUnion, elements); }
     static QVariant ArrayRemove(const QVariantList& elements) { return Make(Kind::ArrayRemove, elements); }
     static QVariant Delete() { return Make(Kind::Delete, {}); }
@@ -68,6 +72,10 @@ public:
     virtual void Update(const QString& path, const DocumentMap& fields, Answer<> answer) = 0;
     /// Changes the named fields, and creates the document when it is missing.
     virtual void Merge(const QString& path, const DocumentMap& fields, Answer<> answer) = 0;
+    /// Merges `fields` into the document at `path` and, in the same step, `tally` into the one at `tallyPath`.
+    /// What the first gained is worked out from what it held, as no other write comes between.
+    virtual void MergeAndTally(const QString& path, const DocumentMap& fields, const QString& tallyPath,
+                               const DocumentMap& tally, Answer<> answer) = 0;
     /// Succeeds for a missing document too, and leaves the documents below it.
     virtual void Delete(const QString& path, Answer<> answer) = 0;
 };

@@ -43,6 +43,8 @@ void EbookReader::OnCreate()
 
 void EbookReader::OnStart()
 {
+    // A page keeps only its own index, so a place kept with another is damaged.
+    DevicePlace(Config::UserID, StoryID, SeasonID, EpisodeID).DropBeyond(savedIndex + 1);
     const auto onProgress = [this](const MaybeDocument& saved) {
         const MaybeDocument place = DevicePlace::Raise(Config::UserID, StoryID, SeasonID, EpisodeID, saved);
         ReadStory(Fields::Number(place, Config::Progress).value_or(0));

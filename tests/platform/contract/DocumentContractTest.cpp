@@ -91,6 +91,12 @@ TEST_P(DocumentContract, TransformsWorkFromWhatTheFieldHolds)
         {QVariantList{"a", "b", "a"}, FieldValue::ArrayRemove({"a", "c"}), QVariantList{"b"}},
         {missing, FieldValue::ArrayRemove({"a"}), QVariantList()},
         {"a", FieldValue::Delete(), missing},
+        {5, FieldValue::Maximum(3), qint64(5)},
+        {5, FieldValue::Maximum(7.5), 7.5},
+        {0.5, FieldValue::Maximum(0.25), 0.5},
+        {5, FieldValue::Maximum(5.0), qint64(5)},
+        {missing, FieldValue::Maximum(0.25), 0.25},
+        {"9", FieldValue::Maximum(2), qint64(2)},
     };
     for (const auto& [before, transform, after] : cases) {
         if (before == QVariant(most) && !CoversEveryCorner())
@@ -103,6 +109,28 @@ TEST_P(DocumentContract, TransformsWorkFromWhatTheFieldHolds)
         EXPECT_EQ(read, (after ? DocumentMap{{"field", *after}} : DocumentMap()));
         EXPECT_STREQ(read["field"].typeName(), after.value_or(QVariant()).typeName());
     }
+}
+
+TEST_P(DocumentContract, ATallyGainsWhatItsDocumentGainedInTheSameStep)
+{
+    const auto raise = [](double progress, const QString& tallyPath = "tallies/sum") {
+        return Await([&](auto answer) {
+            Store().MergeAndTally("places/a", {{"progress", FieldValue::Maximum(progress)}, {"at", progress}},
+                                  tallyPath, {{"total", FieldValue::GainOf("progress")}, {"last", progress}}, answer);
+        });
+    };
+    for (const double progress : {0.25, 0.65, 0.5, 0.9, 0.9})
+        ValueOf(raise(progress));
+    EXPECT_EQ(Read("places/a"), (DocumentMap{{"progress", 0.9}, {"at", 0.9}}));
+    EXPECT_EQ(Read("tallies/sum"), (DocumentMap{{"total", 0.9}, {"last", 0.9}}));
+
+    EXPECT_EQ(CodeOf(raise(1, "places/a")), Code::InvalidArgument);
+    EXPECT_EQ(CodeOf(raise(1, "tallies")), Code::InvalidArgument);
+    const auto gainOfNothing = [](auto answer) {
+        Store().MergeAndTally("places/a", {{"at", 1}}, "tallies/sum", {{"total", FieldValue::GainOf("other")}}, answer);
+    };
+    EXPECT_EQ(CodeOf(Await(gainOfNothing)), Code::InvalidArgument);
+    EXPECT_EQ(Read("places/a")["at"], 0.9);
 }
 
 TEST_P(DocumentContract, QueriesFilterOrderAndLimitOneCollection)

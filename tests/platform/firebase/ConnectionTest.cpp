@@ -184,6 +184,32 @@ TEST_F(FirebaseConnection, AnAdditionWhoseAnswerWasLostIsNotMadeTwice)
     EXPECT_TRUE(Exists("taps/" + id));
 }
 
+TEST_F(FirebaseConnection, ATallyIsWorkedOutAgainWhenAnotherWriteCameBetween)
+{
+    const auto place = [](const QByteArray& progress, const QByteArray& time) -> Response {
+        return {200, R"([{"found": {"name": ")" + root + R"(places/a", "fields": {"progress": {"doubleValue": )" +
+                         progress + R"(}}, "updateTime": ")" + time + "\"}}]"};
+    };
+    server.On(":batchGet", {place("0.25", "2027-01-15T12:00:00Z"), place("0.5", "2027-01-15T12:00:01Z")});
+    const Response changed{400, R"({"error": {"message": "Changed.", "status": "FAILED_PRECONDITION"}})"};
+    server.On(":commit", {changed, committed});
+    ValueOf(Await([](auto answer) {
+        Store().MergeAndTally("places/a", {{"progress", FieldValue::Maximum(0.75)}}, "tallies/sum",
+                              {{"total", FieldValue::GainOf("progress")}}, answer);
+    }));
+
+    const QList<ScriptedServer::Request> commits = server.Requests(":commit");
+    ASSERT_EQ(commits.size(), 2);
+    for (const auto& [commit, since, gain] :
+         {std::tuple{commits[0], "2027-01-15T12:00:00Z", 0.5}, std::tuple{commits[1], "2027-01-15T12:00:01Z", 0.25}}) {
+        const QJsonValue writes = commit.Json()["writes"];
+        EXPECT_EQ(writes[0]["currentDocument"]["updateTime"], since);
+        EXPECT_EQ(writes[0]["updateTransforms"][0]["maximum"]["doubleValue"], 0.75);
+        EXPECT_EQ(writes[1]["update"]["name"].toString(), root + "tallies/sum");
+        EXPECT_EQ(writes[1]["updateTransforms"][0]["increment"]["doubleValue"], gain);
+    }
+}
+
 TEST_F(FirebaseConnection, ReachabilityFollowsTheRequests)
 {
     server.On("/documents", {{ScriptedServer::dropsTheConnection}});

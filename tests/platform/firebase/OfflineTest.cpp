@@ -107,6 +107,32 @@ TEST_F(FirebaseOffline, AReadBesideIncrementsCountsEachOnce)
     EXPECT_EQ(Read("things/a")["count"], 20);
 }
 
+TEST_F(FirebaseOffline, APendingTallyShowsWhatItWillAddAndAddsItOnce)
+{
+    Put("places/a", {{"progress", 0.25}});
+    Put("tallies/sum", {{"total", 2.25}});
+    Ids({"tallies"});
+    SetOnline(false);
+    const auto raise = [](double progress) {
+        Store().MergeAndTally("places/a", {{"progress", FieldValue::Maximum(progress)}}, "tallies/sum",
+                              {{"total", FieldValue::GainOf("progress")}},
+                              [](const Result<>& written) { ValueOf(written); });
+    };
+    raise(0.5);
+    raise(0.4);
+    raise(0.75);
+    EXPECT_EQ(Read("tallies/sum")["total"], 2.75);
+    EXPECT_EQ(Read("places/a")["progress"], 0.75);
+
+    SetOnline(true);
+    Settle();
+    SetOnline(false);
+    EXPECT_EQ(Read("tallies/sum")["total"], 2.75) << "As confirmed, and still readable offline.";
+    EXPECT_EQ(Ids({"tallies"}), "sum");
+    RestartAs("second");
+    EXPECT_EQ(Read("tallies/sum")["total"], 2.75);
+}
+
 using FirebaseCallable = FirebaseOffline;
 
 TEST_F(FirebaseCallable, RunsAsTheUserWhoIsSignedIn)

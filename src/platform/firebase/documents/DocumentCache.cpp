@@ -70,6 +70,39 @@ Result<MaybeDocument> After(const DocumentWrite& write, const Result<MaybeDocume
     return after.Ok() ? after : before;
 }
 
+/// The document that a tally is merged into after `write`, by what `gauge` held before it. Without that, what the
+/// document gains is not known, and neither is the document.
+Result<MaybeDocument> AfterTally(const DocumentWrite& write, const Result<MaybeDocument>& gauge,
+                                 const Result<MaybeDocument>& before)
+{
+    if (!gauge.Ok())
+        return gauge;
+    const Result<MaybeDocument> gauged = ApplyWrite(write, gauge.Value());
+    if (!gauged.Ok())
+        return before;
+    return After(TallyOf(write, gauge.Value(), gauged.Value()), before);
+}
+
+/// What the user sees of the document that `write` changes, just before it.
+Result<MaybeDocument> ReadBefore(Database& database, const QString& uid, const PendingWrite& write)
+{
+    Result<MaybeDocument> document = ReadKept(database, write.path);
+    for (const PendingWrite& earlier : WriteTable::To(database, uid, write.path)) {
+        if (earlier.id < write.id && earlier.path == write.path)
+            document = After(earlier, document);
+    }
+    return document;
+}
+
+/// A document after one of the user's writes to it, or to another that it tallies.
+Result<MaybeDocument> AfterPending(Database& database, const QString& uid, const PendingWrite& write,
+                                   const QString& path, const Result<MaybeDocument>& before)
+{
+    if (write.path == path)
+        return After(write, before);
+    return AfterTally(write, ReadBefore(database, uid, write), before);
+}
+
 } // namespace
 
 void Create(Database& database)
@@ -104,7 +137,15 @@ void Remember(Database& database, const Query& query, const QList<Document>& fou
 
 void Confirm(Database& database, const DocumentWrite& write)
 {
-    const Result<MaybeDocument> after = After(write, ReadKept(database, write.path));
+    const Result<MaybeDocument> before = ReadKept(database, write.path);
+    if (!write.tallyPath.isEmpty()) {
+        const Result<MaybeDocument> tallied = AfterTally(write, before, ReadKept(database, write.tallyPath));
+        if (tallied.Ok() && tallied.Value())
+            Keep(database, write.tallyPath, tallied.Value());
+        else
+            Forget(database, write.tallyPath);
+    }
+    const Result<MaybeDocument> after = After(write, before);
     if (after.Ok() && (after.Value() || write.kind == DocumentWrite::Kind::Delete))
         Keep(database, write.path, after.Value());
     else
@@ -115,7 +156,7 @@ Result<MaybeDocument> Read(Database& database, const QString& uid, const QString
 {
     Result<MaybeDocument> document = ReadKept(database, path);
     for (const PendingWrite& write : WriteTable::To(database, uid, path))
-        document = After(write, document);
+        document = AfterPending(database, uid, write, path, document);
     return document;
 }
 
@@ -128,8 +169,15 @@ Result<QList<Document>> Read(Database& database, const QString& uid, const Query
     for (const Document& document : DocumentTable::List(database, query.collection))
         byId.insert(document.id, document.fields);
     for (const PendingWrite& write : WriteTable::To(database, uid, query.collection)) {
-        MaybeDocument& document = byId[write.path.section('/', -1)];
-        document = After(write, document).Value();
+        for (const QString& path : {write.path, write.tallyPath}) {
+            if (ParentOf(path) != query.collection)
+                continue;
+            MaybeDocument& document = byId[path.section('/', -1)];
+            const Result<MaybeDocument> after = AfterPending(database, uid, write, path, document);
+            // A gain that is not known here leaves the document as the server last gave it.
+            if (after.Ok())
+                document = after.Value();
+        }
     }
 
     QList<Document> documents;

@@ -62,6 +62,11 @@ void FirestoreClient::Read(const Query& query, Answer<QList<Document>> answer)
 
 void FirestoreClient::Commit(const PendingWrite& write, Answer<> answer)
 {
+    // Another device's write may come between, but seldom many times running.
+    constexpr int tries = 5;
+    if (!write.tallyPath.isEmpty())
+        return CommitWithTally(write, tries, std::move(answer));
+
     const auto deliver = [kind = write.kind, answer = std::move(answer)](const Result<QJsonDocument>& json) {
         if (json.Ok())
             return answer(json.Value()["commitTime"].isString() ? Result<>() : UnreadableAnswer());
@@ -70,6 +75,47 @@ void FirestoreClient::Commit(const PendingWrite& write, Answer<> answer)
         answer(hadArrived ? Result<>() : json.Failure());
     };
     Post(write.owner, ":commit", {{"writes", QJsonArray{ToWriteMessage(write, NameOf(write.path))}}}, deliver);
+}
+
+/// The gain is worked out from the document as it is read, and the commit holds only while it is still so.
+void FirestoreClient::CommitWithTally(const PendingWrite& write, int triesLeft, Answer<> answer)
+{
+    const QString name = NameOf(write.path);
+    const auto commit = [=, this](const QJsonObject& entry) {
+        const QJsonValue found = entry["found"];
+        const MaybeDocument before =
+            found.isObject() ? MaybeDocument(DecodeFields(found["fields"].toObject())) : std::nullopt;
+        const Result<MaybeDocument> after = ApplyWrite(write, before);
+        if (!after.Ok())
+            return answer(after.Failure());
+
+        QJsonObject first = ToWriteMessage(write, name);
+        first["currentDocument"] =
+            found.isObject() ? QJsonObject{{"updateTime", found["updateTime"]}} : QJsonObject{{"exists", false}};
+        const DocumentWrite tally = TallyOf(write, before, after.Value());
+        const QJsonObject body{{"writes", QJsonArray{first, ToWriteMessage(tally, NameOf(tally.path))}}};
+        Send(write.owner, ":commit", body, [=, this](const HttpResponse& response) {
+            const QString status = response.ServiceError()["status"].toString();
+            if (response.Ok()) {
+                const Result<QJsonDocument> json = response.Json();
+                return answer(json.Ok() && json.Value()["commitTime"].isString() ? Result<>() : UnreadableAnswer());
+            }
+            if (status != "FAILED_PRECONDITION" && status != "ALREADY_EXISTS")
+                return answer(response.IsRefusal() ? response.Failure()
+                                                   : Error{Error::Code::Unavailable, response.Failure().message});
+            if (triesLeft > 1)
+                return CommitWithTally(write, triesLeft - 1, answer);
+            answer(Error{Error::Code::Unavailable, "Other writes to " + write.path + " kept coming between."});
+        });
+    };
+    Post(write.owner, ":batchGet", {{"documents", QJsonArray{name}}}, [=](const Result<QJsonDocument>& json) {
+        if (!json.Ok())
+            return answer(json.Failure());
+        const QJsonObject entry = json.Value().array().first().toObject();
+        if (!entry["found"].isObject() && !entry["missing"].isString())
+            return answer(UnreadableAnswer());
+        commit(entry);
+    });
 }
 
 void FirestoreClient::BatchGet(const Reads& reads)
@@ -98,13 +144,19 @@ void FirestoreClient::BatchGet(const Reads& reads)
 void FirestoreClient::Post(const QString& uid, const QString& call, const QJsonObject& body,
                            Answer<QJsonDocument> answer)
 {
-    const auto deliver = [answer = std::move(answer)](const HttpResponse& response) {
+    Send(uid, call, body, [answer = std::move(answer)](const HttpResponse& response) {
         if (response.Ok() || response.IsRefusal())
             answer(response.Json());
         else
             answer(Error{Error::Code::Unavailable, response.Failure().message});
-    };
-    m_session.SendAs(uid, HttpRequest::Post(m_session.project.firestoreUrl + call, body), m_tether.Tie(deliver));
+    });
+}
+
+void FirestoreClient::Send(const QString& uid, const QString& call, const QJsonObject& body,
+                           std::function<void(const HttpResponse&)> deliver)
+{
+    m_session.SendAs(uid, HttpRequest::Post(m_session.project.firestoreUrl + call, body),
+                     m_tether.Tie(std::move(deliver)));
 }
 
 QString FirestoreClient::NameOf(const QString& path) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/firebase/Http.h"
 #include "platform/firebase/documents/PendingWrite.h"
 #include "platform/runtime/Tether.h"
 
@@ -23,7 +24,10 @@ private:
     using Reads = QMap<QString, QList<Answer<MaybeDocument>>>;
 
     void BatchGet(const Reads& reads);
+    void CommitWithTally(const PendingWrite& write, int triesLeft, Answer<> answer);
     void Post(const QString& uid, const QString& call, const QJsonObject& body, Answer<QJsonDocument> answer);
+    void Send(const QString& uid, const QString& call, const QJsonObject& body,
+              std::function<void(const HttpResponse&)> deliver);
     QString NameOf(const QString& path) const;
 
     FirebaseSession& m_session;

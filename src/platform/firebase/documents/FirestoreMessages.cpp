@@ -27,6 +27,8 @@ QJsonObject ToTransform(const QString& name, const FieldValue& change)
     const QJsonObject operand = EncodeValue(change.operand);
     if (change.kind == FieldValue::Kind::Increment)
         transform["increment"] = operand;
+    else if (change.kind == FieldValue::Kind::Maximum)
+        transform["maximum"] = operand;
     else if (change.kind == FieldValue::Kind::ArrayUnion)
         transform["appendMissingElements"] = operand["arrayValue"];
     else

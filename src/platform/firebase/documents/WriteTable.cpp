@@ -9,7 +9,7 @@ namespace Zintu::WriteTable {
 namespace {
 
 /// A transform is no value that a document can hold, so each is kept apart, as a map.
-QString ToText(const DocumentMap& fields)
+QVariantMap ToStored(const DocumentMap& fields)
 {
     DocumentMap values;
     DocumentMap transforms;
@@ -19,12 +19,11 @@ QString ToText(const DocumentMap& fields)
         else
             values.insert(name, value);
     }
-    return FieldsToText({{"values", values}, {"transforms", transforms}});
+    return {{"values", values}, {"transforms", transforms}};
 }
 
-DocumentMap FromText(const QString& text)
+DocumentMap FromStored(const QVariantMap& kept)
 {
-    const DocumentMap kept = FieldsFromText(text);
     const DocumentMap transforms = kept["transforms"].toMap();
     DocumentMap fields = kept["values"].toMap();
     for (const auto& [name, value] : transforms.asKeyValueRange()) {
@@ -34,12 +33,22 @@ DocumentMap FromText(const QString& text)
     return fields;
 }
 
+QString ToText(const DocumentWrite& write)
+{
+    QVariantMap kept = ToStored(write.fields);
+    if (!write.tallyPath.isEmpty())
+        kept.insert("tally", ToStored(write.tally));
+    return FieldsToText(kept);
+}
+
 QList<PendingWrite> Select(Database& database, const QString& rest, const QVariantList& values)
 {
-    const QString own = "SELECT kind, path, fields, owner, id FROM writes WHERE (owner = '' OR owner = ?) ";
+    const QString own = "SELECT kind, path, fields, owner, id, tally_path FROM writes WHERE (owner = '' OR owner = ?) ";
     QList<PendingWrite> writes;
     for (const QVariantList& row : database.Execute(own + rest, values)) {
-        const DocumentWrite write{DocumentWrite::Kind(row[0].toInt()), row[1].toString(), FromText(row[2].toString())};
+        const DocumentMap kept = FieldsFromText(row[2].toString());
+        const DocumentWrite write{DocumentWrite::Kind(row[0].toInt()), row[1].toString(), FromStored(kept),
+                                  row[5].toString(), FromStored(kept["tally"].toMap())};
         writes.append({write, row[3].toString(), row[4].toLongLong()});
     }
     return writes;
@@ -51,12 +60,18 @@ void Create(Database& database)
 {
     database.Execute("CREATE TABLE IF NOT EXISTS writes (id INTEGER PRIMARY KEY AUTOINCREMENT, owner TEXT, "
                      "kind INTEGER, path TEXT, collection TEXT, fields TEXT)");
+    // A queue from before tallies were written has none.
+    if (database.Execute("SELECT 1 FROM pragma_table_info('writes') WHERE name = 'tally_path'").isEmpty()) {
+        database.Execute("ALTER TABLE writes ADD COLUMN tally_path TEXT NOT NULL DEFAULT ''");
+        database.Execute("ALTER TABLE writes ADD COLUMN tally_collection TEXT NOT NULL DEFAULT ''");
+    }
 }
 
 qint64 Append(Database& database, const PendingWrite& write)
 {
-    database.Execute("INSERT INTO writes VALUES (NULL, coalesce(?, ''), ?, ?, ?, ?)",
-                     {write.owner, int(write.kind), write.path, ParentOf(write.path), ToText(write.fields)});
+    database.Execute("INSERT INTO writes VALUES (NULL, coalesce(?, ''), ?, ?, ?, ?, coalesce(?, ''), coalesce(?, ''))",
+                     {write.owner, int(write.kind), write.path, ParentOf(write.path), ToText(write), write.tallyPath,
+                      ParentOf(write.tallyPath)});
     return database.Execute("SELECT last_insert_rowid()")[0][0].toLongLong();
 }
 
@@ -73,7 +88,7 @@ std::optional<PendingWrite> Oldest(Database& database, const QString& uid)
 
 QList<PendingWrite> To(Database& database, const QString& uid, const QString& path)
 {
-    return Select(database, "AND ? IN (path, collection) ORDER BY id", {uid, path});
+    return Select(database, "AND ? IN (path, collection, tally_path, tally_collection) ORDER BY id", {uid, path});
 }
 
 } // namespace Zintu::WriteTable

@@ -16,7 +16,7 @@ qint64 Append(Database& database, const PendingWrite& write);
 void Remove(Database& database, qint64 id);
 
 std::optional<PendingWrite> Oldest(Database& database, const QString& uid);
-/// The user's writes to a document, or to the documents of a collection, oldest first.
+/// The user's writes to a document, or to the documents of a collection, tallies included, oldest first.
 QList<PendingWrite> To(Database& database, const QString& uid, const QString& path);
 
 } // namespace WriteTable
