@@ -163,6 +163,60 @@ void NodeAccessible::doAction(const QString& name)
         quick->doAction(name);
 }
 
+QList<std::pair<QAccessibleInterface*, QRegion>> NodeAccessible::ChildrenInSight() const
+{
+    QList<std::pair<QAccessibleInterface*, QRegion>> children;
+    const int count = m_quick->childCount();
+    if (count == 0 || !m_item)
+        return children;
+    const CanvasAccessible* canvas = CanvasOf(m_item);
+    // An item away from any canvas keeps all it holds; one that the canvas no longer lists holds nothing in sight.
+    const std::optional<Listed> holder = canvas ? canvas->Holding(m_item) : std::nullopt;
+    if (canvas && !holder)
+        return children;
+    for (int index = 0; index < count; ++index) {
+        QAccessibleInterface* child = m_quick->child(index);
+        if (!child)
+            continue;
+        const auto* item = qobject_cast<const QQuickItem*>(child->object());
+        if (!holder || !item) {
+            children.append({child, holder ? holder->inSight : QRegion()});
+            continue;
+        }
+        if (!item->isVisible() || Presence(item) <= 0)
+            continue;
+        // Whole pixels, so that a thin bar in sight stays.
+        if (QRegion inSight = holder->inSight & SceneRect(item).toAlignedRect(); !inSight.isEmpty())
+            children.append({child, inSight});
+    }
+    return children;
+}
+
+QList<QAccessibleInterface*> NodeAccessible::Children() const
+{
+    QList<QAccessibleInterface*> children;
+    for (const auto& [child, inSight] : ChildrenInSight())
+        children.append(child);
+    return children;
+}
+
+QAccessibleInterface* NodeAccessible::childAt(int x, int y) const
+{
+    const QWindow* shown = window();
+    if (!m_item || !CanvasOf(m_item) || !shown)
+        return m_quick->childAt(x, y);
+    // The deepest child under the point, of those drawn last where it lies in sight.
+    const QPoint point = shown->mapFromGlobal(QPoint(x, y));
+    const QList<std::pair<QAccessibleInterface*, QRegion>> children = ChildrenInSight();
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (!child->second.contains(point))
+            continue;
+        QAccessibleInterface* deeper = child->first->childAt(x, y);
+        return deeper ? deeper : child->first;
+    }
+    return nullptr;
+}
+
 std::optional<QPointF> NodeAccessible::Touchable() const
 {
     if (!m_item)

@@ -13,7 +13,9 @@ void InstallNodeAccessible();
 namespace Accessibility {
 
 /// Qt Quick's interface of an item, with the actions that a screen reader presses it by: the press comes first and
-/// once, it taps the item where it is in sight, and it does nothing once the item has left what the canvas lists.
+/// once, it taps the item where it is in sight, and it does nothing once the item has left what the canvas lists. Of
+/// Qt Quick's children it lists only those with some part in sight, as the canvas lists nodes: a card's caption under
+/// a bar is not heard even though the card above it is.
 class NodeAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     NodeAccessible(QQuickItem* item, QAccessibleInterface* quick);
@@ -27,11 +29,14 @@ public:
         return m_quick->relations(match);
     }
     QAccessibleInterface* focusChild() const override { return m_quick->focusChild(); }
-    QAccessibleInterface* childAt(int x, int y) const override { return m_quick->childAt(x, y); }
+    QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* parent() const override { return m_quick->parent(); }
-    QAccessibleInterface* child(int index) const override { return m_quick->child(index); }
-    int childCount() const override { return m_quick->childCount(); }
-    int indexOfChild(const QAccessibleInterface* child) const override { return m_quick->indexOfChild(child); }
+    QAccessibleInterface* child(int index) const override { return Children().value(index); }
+    int childCount() const override { return int(Children().size()); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return int(Children().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
     QString text(QAccessible::Text kind) const override { return m_quick->text(kind); }
     void setText(QAccessible::Text kind, const QString& text) override { m_quick->setText(kind, text); }
     QRect rect() const override { return m_quick->rect(); }
@@ -48,6 +53,10 @@ public:
     QStringList keyBindingsForAction(const QString& name) const override;
 
 private:
+    /// Qt Quick's children that show within what the canvas lists of the node that holds this one, each with the part
+    /// of it in sight, in the scene; a child that is not an item is kept, with the part of the node in sight.
+    QList<std::pair<QAccessibleInterface*, QRegion>> ChildrenInSight() const;
+    QList<QAccessibleInterface*> Children() const;
     /// Where a finger would touch the item, in the scene, while the canvas lists it.
     std::optional<QPointF> Touchable() const;
     bool Presses() const;
