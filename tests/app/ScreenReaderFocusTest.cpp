@@ -1,4 +1,5 @@
 #include "accounts/AccountsTest.h"
+#include "support/ChatTest.h"
 #include "support/ScreenReading.h"
 
 #include <QAccessible>
@@ -62,5 +63,75 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"OlderExplore", "OlderMenuScene", {"Explore"}, "Library"},
         FocusCase{"OlderTop", "OlderMenuScene", {"Top"}, "Top Stories"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+/// A form of the welcome screen, filled and sent with no finger on the screen, whose alert is then dismissed.
+struct FormCase {
+    const char* name;
+    QString form;
+    QStringList typed; // Into its fields from the first on, with Return after each, the last of which sends it.
+    QString focused;
+};
+
+void PrintTo(const FormCase& formCase, std::ostream* out)
+{
+    *out << formCase.name;
+}
+
+} // namespace
+
+class FocusAfterAFormsAlert : public WithScreenReader<AccountsTest>, public WithParamInterface<FormCase> {};
+
+TEST_P(FocusAfterAFormsAlert, GoesBackToWhatSentIt)
+{
+    Launch();
+    phone->Wait(1);
+    PressNode(GetParam().form);
+    phone->Wait(2);
+    QAccessibleInterface* field = NodeNamed(Tree(), "E-mail");
+    ASSERT_TRUE(field && field->actionInterface());
+    field->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    for (const QString& text : GetParam().typed) {
+        phone->Type(text);
+        phone->Press(Qt::Key_Return);
+    }
+    phone->Wait(2);
+    ASSERT_THAT(Reachable(), Contains("OK"));
+    PressNode("OK");
+    phone->Wait(2);
+    EXPECT_THAT(Focused().toStdString(), StartsWith(GetParam().focused.toStdString()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FocusAfterAFormsAlert,
+    Values(FormCase{"WrongPassword", "Log in", {"reader@zintu.example", "wrong-password"}, "Password"},
+           FormCase{"PasswordMismatch",
+                    "Sign up with e-mail",
+                    {"ada@example.com", "read-with-zintu", "read-with-another"},
+                    "Confirm password"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using FocusInTheBlockComments = WithScreenReader<ChatTest>;
+
+TEST_F(FocusInTheBlockComments, GoesBackToWriteACommentAfterTheGuestsAlert)
+{
+    AddLines(4);
+    Open();
+    Next();
+    phone->Wait(1);
+    QAccessibleInterface* bubble = NodeNamed(Tree(), "Line 1.");
+    ASSERT_TRUE(bubble);
+    bubble->actionInterface()->doAction("Show block menu");
+    phone->Wait(2);
+    PressNode("Comment");
+    phone->Wait(2);
+    PressNode("Write a comment");
+    phone->Wait(1);
+    ASSERT_THAT(Said(), Contains("Login required to use this feature"));
+    PressNode("OK");
+    phone->Wait(2);
+    EXPECT_EQ(Focused(), "Write a comment");
+}
 
 } // namespace Zintu::Test

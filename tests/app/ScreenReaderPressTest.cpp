@@ -10,10 +10,12 @@ using namespace testing;
 
 namespace {
 
-/// A control pressed through the tree, and a name that is heard once it has done what its tap does.
+/// A control pressed through the tree, and what is heard once it has done what its tap does: a name, a description or
+/// a value. One that steps through a story is pressed up to `upTo` times, until that is heard.
 struct Step {
     QString press;
     QString thenHeard;
+    int upTo = 1;
 };
 
 /// A way through screens with no finger on the screen.
@@ -55,14 +57,19 @@ TEST_P(PressedThroughTheTree, DoesWhatATapDoes)
     if (GetParam().scene == "MenuScene") {
         OpenSearchedHome();
     } else {
-        Launch();
+        if (GetParam().scene == "OlderScene")
+            SignUp();
+        phone->Open(GetParam().scene);
+        phone->Wait(2);
     }
     phone->Wait(1);
     for (const Step& step : GetParam().steps) {
         ExpectActionsInOrder(Tree());
-        PressNode(step.press);
-        phone->Wait(1);
-        ASSERT_THAT(Reachable(), Contains(step.thenHeard)) << "after " << step.press.toStdString();
+        for (int time = 0; time < step.upTo && !Said().contains(step.thenHeard); ++time) {
+            PressNode(step.press);
+            phone->Wait(step.upTo == 1 ? 1 : 0.25);
+        }
+        ASSERT_THAT(Said(), Contains(step.thenHeard)) << "after " << step.press.toStdString();
     }
 }
 
@@ -72,7 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "LoginScene",
                      {{"Skip", "Pick a genre, and we'll open a story for you."}, {"Mystery", "Tap to continue"}}},
            PressWalk{"LogIn", "LoginScene", {{"Log in", "Password"}, {"Back", "Skip"}}},
-           PressWalk{"SignUp", "LoginScene", {{"Sign up with e-mail", "Confirm password"}, {"Back", "Skip"}}},
+           PressWalk{"SignUp",
+                     "LoginScene",
+                     {{"Sign up with e-mail", "Confirm password"},
+                      {"Create account", "Error: Invalid email address"},
+                      {"OK", "Confirm password"},
+                      {"Back", "Skip"}}},
            PressWalk{"CoverPage",
                      "MenuScene",
                      {{"Rain Check", "Written by"},
@@ -83,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Share", "OK"},
                       {"OK", "Written by"},
                       {"Start", "Tap to continue"}}},
+           PressWalk{"CoverPageFollow", "MenuScene", {{"Rain Check", "Written by"}, {"Follow", "Unfollow"}}},
            PressWalk{"Reviews",
                      "MenuScene",
                      {{"Rain Check", "Written by"},
@@ -96,11 +109,22 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"Profile", "Edit profile"},
                       {"Edit profile", "Date of birth"},
                       {"Date of birth", "January"},
-                      {"OK", "Save"},
+                      {"17", "19"},
+                      {"March", "May"},
+                      {"2025", "2024"},
+                      {"OK", "17 March 2025"},
                       {"Cancel", "Edit profile"}}},
            // A text on a card presses the card.
            PressWalk{"CardCaption", "MenuScene", {{"2 unread", "Written by"}}},
-           PressWalk{"TabBar", "MenuScene", {{"Explore", "Home"}, {"Settings", "Text size"}}}),
+           PressWalk{"TabBar", "MenuScene", {{"Explore", "Home"}, {"Settings", "Text size"}}},
+           PressWalk{"ClearSearch", "MenuScene", {{"Clear", "Skerrow Light"}}},
+           PressWalk{"OlderChapter",
+                     "OlderScene",
+                     {{"Chapters", "1. Three Minutes To"},
+                      {"1. Three Minutes To", "Sound"},
+                      {"Next", "Read again", 40},
+                      {"Like", "Thank you!"},
+                      {"Read again", "Sound"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 /// The first node below `node` whose name ends so, if any.
@@ -220,6 +244,10 @@ TEST_F(PressedInTheReader, ABubbleOpensItsBlockMenu)
     phone->Wait(2);
     EXPECT_THAT(Reachable(), Contains("Comment"));
     EXPECT_THAT(Reachable(), Not(Contains("Line 2.")));
+
+    PressNode("heart");
+    phone->Wait(1);
+    EXPECT_THAT(Reachable(), Contains("Pinned ❤️")) << "the reaction is on the bubble, and the menu has gone";
 }
 
 TEST_F(PressedInTheReader, APanelThatComesInHoldsAPressAsItHoldsATap)

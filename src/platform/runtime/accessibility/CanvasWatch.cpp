@@ -3,6 +3,7 @@
 #include "platform/runtime/accessibility/CanvasAccessible.h"
 #include "platform/runtime/accessibility/FocusHandover.h"
 #include "platform/runtime/accessibility/Listing.h"
+#include "platform/runtime/accessibility/Nodes.h"
 
 #include <QEventPoint>
 #include <QPointerEvent>
@@ -36,8 +37,13 @@ void CanvasWatch::WatchWindow(QQuickWindow* window)
     if (window) {
         window->installEventFilter(this);
         m_frames = connect(window, &QQuickWindow::afterAnimating, this, &CanvasWatch::Changed);
-        m_keys = connect(window, &QQuickWindow::activeFocusItemChanged, this,
-                         [] { FocusHandover::Note(FocusHandover::Move::Keys); });
+        // Keys that go to no node, as they go to an alert as it opens, leave the field that had them as the latest.
+        m_keys = connect(window, &QQuickWindow::activeFocusItemChanged, this, [window] {
+            if (QQuickItem* node = NodeAround(window->activeFocusItem())) {
+                latestKeys = node;
+                FocusHandover::Note(FocusHandover::Move::Keys);
+            }
+        });
     }
 }
 

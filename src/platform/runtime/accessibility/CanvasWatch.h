@@ -22,7 +22,7 @@ struct Listed {
 QQuickItem* NodeAt(const QList<Listed>& listed, QPointF point);
 
 /// What a screen reader needs of the canvas between its questions: the nodes, listed again only after a frame or a
-/// cover has changed them, the node that the latest press landed on, and when the keys moved.
+/// cover has changed them, the node that the latest press landed on, and the node that last took the keys.
 class CanvasWatch : public QObject {
 public:
     explicit CanvasWatch(QQuickItem* canvas);
@@ -30,6 +30,7 @@ public:
     /// Tells every watch that what is listed may have changed.
     static void Changed() { ++changes; }
     static QQuickItem* LatestPressed() { return latestPressed; }
+    static QQuickItem* LatestKeys() { return latestKeys; }
 
     QList<Listed> Nodes();
     /// The listed node that is `item` or holds it, as a node within a node does, if any.
@@ -45,6 +46,7 @@ private:
     /// Counts the frames and covers that may have changed what is listed.
     static inline quint64 changes = 0;
     static inline QPointer<QQuickItem> latestPressed;
+    static inline QPointer<QQuickItem> latestKeys;
 
     QQuickItem* m_canvas;
     QPointer<QQuickWindow> m_window;

@@ -111,8 +111,8 @@ void ScreenReader::OnShownChange()
     // What opened it is what came last of where the screen reader was, what was pressed and what had the keys; never
     // what the cover brings.
     QQuickItem* area = m_item->parentItem();
-    QQuickItem* keys = m_item->window() ? Accessibility::NodeAround(m_item->window()->activeFocusItem()) : nullptr;
-    FocusHandover::Arrive(m_canvas, area, this, FocusHandover::LatestOutside(area, keys));
+    FocusHandover::Arrive(m_canvas, area, this,
+                          FocusHandover::LatestOutside(area, Accessibility::CanvasWatch::LatestKeys()));
 }
 
 } // namespace Zintu
