@@ -130,14 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
 /// The first node below `node` whose name ends so, if any.
 QAccessibleInterface* NodeEnding(QAccessibleInterface* node, const QString& end)
 {
-    if (node->text(QAccessible::Name).endsWith(end))
-        return node;
-    for (int index = 0; index < node->childCount(); ++index) {
-        QAccessibleInterface* child = node->child(index);
-        if (QAccessibleInterface* found = child ? NodeEnding(child, end) : nullptr)
-            return found;
-    }
-    return nullptr;
+    return NodeWhere(node, [&](const QString& named) { return named.endsWith(end); });
 }
 
 class PressedOnTheCoverPage : public WithScreenReader<AccountsTest> {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace Zintu::Test {
 
 /// Appends every name below `node` to `names`, in the order of the tree.
@@ -35,17 +37,23 @@ inline void CollectSaid(QAccessibleInterface* node, QStringList& said)
     }
 }
 
-/// The first node below `node` of that name, if any.
-inline QAccessibleInterface* NodeNamed(QAccessibleInterface* node, const QString& name)
+/// The first node below `node`, or `node` itself, whose name `fits`, if any.
+inline QAccessibleInterface* NodeWhere(QAccessibleInterface* node, const std::function<bool(const QString&)>& fits)
 {
-    if (node->text(QAccessible::Name) == name)
+    if (fits(node->text(QAccessible::Name)))
         return node;
     for (int index = 0; index < node->childCount(); ++index) {
         QAccessibleInterface* child = node->child(index);
-        if (QAccessibleInterface* found = child ? NodeNamed(child, name) : nullptr)
+        if (QAccessibleInterface* found = child ? NodeWhere(child, fits) : nullptr)
             return found;
     }
     return nullptr;
+}
+
+/// The first node below `node` of that name, if any.
+inline QAccessibleInterface* NodeNamed(QAccessibleInterface* node, const QString& name)
+{
+    return NodeWhere(node, [&](const QString& named) { return named == name; });
 }
 
 /// The text of the first field of that name.
