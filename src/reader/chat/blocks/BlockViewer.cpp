@@ -48,6 +48,8 @@ void BlockViewer::SetData(Block& blockdata, const OpenEpisode& episode, const QC
     isInTextScene = block->IsInTextScene();
     val = block->HasSameSpeakerAsPrevious();
     showsName = !block->character.isEmpty() && !block->ContinuesRun();
+    // A message that goes on from the same speaker shows no name, but is heard with it.
+    heardSpeaker = !block->character.isEmpty() && !showsName ? block->character + ": " : QString();
     if (color.isValid())
         bubbleColor = color;
     isBubbleLight = IsLight(bubbleColor);

@@ -19,6 +19,7 @@ class BlockViewer : public Zintu::SceneComponent {
     SHOWN(bool, hasBubble)
     SHOWN(bool, val) // The block before has the same speaker.
     SHOWN(bool, showsName)
+    SHOWN(QString, heardSpeaker) // Said before the text where no name is shown: "Name: ".
     SHOWN(bool, isInTextScene)
     SHOWN(bool, isRevealed)
     SHOWN(bool, isCopy)   // It takes no taps, and has no pin.

@@ -32,8 +32,6 @@ Rectangle {
         width: bubble.adjustedWidth - 2 * x
         markup: bubble.view.text
         font.pixelSize: bubble.view.fontSize
-        // A message that goes on from the same speaker shows no name, but is heard with it.
-        Accessible.name: (bubble.view.character !== "" && !bubble.view.showsName ? bubble.view.character + ": " : "")
-                         + Markup.ToPlainText(markup)
+        Accessible.name: bubble.view.heardSpeaker + Markup.ToPlainText(markup)
     }
 }
