@@ -9,7 +9,7 @@ import re
 import zlib
 from math import cos, pi, radians, sin
 
-from . import SOURCE
+from . import SOURCE, read_text
 
 SIDE = 1600
 
@@ -60,7 +60,7 @@ class Brushes:
 
     def part(self, name, x, y, scale=1, colour="#000", flip=0):
         """A shared drawing from art/parts, standing at x, y."""
-        drawing = expand((SOURCE / "art/parts" / f"{name}.svg").read_text(), self.phase)
+        drawing = expand(read_text(SOURCE / "art/parts" / f"{name}.svg"), self.phase)
         inside = drawing[drawing.index(">") + 1:drawing.rindex("</svg>")]
         across = -scale if flip else scale
         return f'<g color="{colour}" transform="translate({x} {y}) scale({across} {scale})">{inside}</g>'
