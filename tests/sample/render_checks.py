@@ -5,6 +5,7 @@ Each case renders a copy of the sources with one change, so neither the render's
 Usage: render_checks.py SAMPLE_SOURCE_FOLDER
 """
 
+import os
 import re
 import shutil
 import subprocess
@@ -123,9 +124,17 @@ class RenderChecks(unittest.TestCase):
         self.copy = self.root / "source"
         shutil.copytree(SOURCE, self.copy, ignore=shutil.ignore_patterns(".cache", "__pycache__"))
 
-    def render(self, *arguments):
+    def render(self, *arguments, path=None):
+        environment = dict(os.environ, PATH=path or os.environ["PATH"])
         return subprocess.run([sys.executable, "-B", *arguments], cwd=self.copy, capture_output=True, text=True,
-                              timeout=120)
+                              timeout=120, env=environment)
+
+    def assertToldInOneLine(self, result, told):
+        self.assertNotEqual(result.returncode, 0)
+        self.assertEqual(result.stdout, "")
+        self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
+        self.assertTrue(result.stderr.startswith(f"render.py: {told}"), result.stderr)
+        self.assertEqual(sorted(p.name for p in self.root.iterdir()), ["source"])
 
     def test_each_fault_is_told_in_one_line_and_nothing_is_written(self):
         for change, told in CASES:
@@ -133,13 +142,20 @@ class RenderChecks(unittest.TestCase):
                 self.copy_sources()
                 change(self.copy)
 
-                result = self.render("render.py")
-                self.assertNotEqual(result.returncode, 0)
-                self.assertEqual(result.stdout, "")
-                self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
-                self.assertTrue(result.stderr.startswith(f"render.py: {told}"), result.stderr)
-                self.assertEqual(sorted(p.name for p in self.root.iterdir()), ["source"])
+                self.assertToldInOneLine(self.render("render.py"), told)
                 self.assertFalse((self.copy / ".cache").exists())
+
+    def test_a_program_that_fails_while_making_is_told_in_one_line(self):
+        self.copy_sources()
+        programs = self.root / "programs"
+        programs.mkdir()
+        fake = programs / "rsvg-convert"
+        fake.write_text("#!/bin/sh\necho 'rsvg-convert: out of paint' >&2\nexit 1\n")
+        fake.chmod(0o755)
+        result = self.render("render.py", path=f"{programs}:{os.environ['PATH']}")
+        fake.unlink()
+        programs.rmdir()
+        self.assertToldInOneLine(result, "stories/europa.txt: rsvg-convert failed: rsvg-convert: out of paint")
 
     def test_the_sample_passes_and_a_colour_or_a_focus_may_be_written_either_way(self):
         self.copy_sources()
