@@ -6,7 +6,7 @@ from functools import cache
 from xml.etree import ElementTree
 
 from . import SOURCE, SourceError, read_text
-from .brushes import SIDE, Brushes, expand
+from .brushes import SIDE, Brushes, expand, inner
 from .tools import FFMPEG, encode, pipe
 
 BRUSHES = {name for name in vars(Brushes) if not name.startswith("_")}
@@ -83,12 +83,6 @@ def _cut(painting, shape, overlay="", phase=0.0):
         inside += f'<rect width="{SIDE}" height="{SIDE}" opacity="{shape.shade}"/>'
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{shape.width}" height="{shape.height}" '
             f'viewBox="{(SIDE - width) / 2} {top} {width} {height}">{expand(inside + overlay, phase)}</svg>')
-
-
-def inner(svg):
-    """What lies inside the root <svg> element of a painting's text."""
-    start, end = re.search(r"<svg\b[^>]*>", svg).end(), svg.rfind("</svg>")
-    return svg[start:end] if end > start else ""
 
 
 @cache
