@@ -1,12 +1,16 @@
 #include "app/Options.h"
 
 #include "app/SettingsFile.h"
+#include "config/Config.h"
+#include "platform/services/Paths.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace Zintu {
 
@@ -96,7 +100,38 @@ Result<> ReadConfig(const QCommandLineParser& parser, Options& options)
     if (!settings.Ok())
         return Refusal("--config: " + settings.Failure().message);
     options.settings = settings.Value();
+    // Either would be left unused, and so would leave its user wondering.
+    for (const QString name : {"backend", "catalogue"}) {
+        if (parser.isSet(name) && !options.settings.firebase.projectId.isEmpty())
+            return Refusal(QString("--%1: %2 makes the backend a Firebase project, and an embedded backend is neither "
+                                   "read nor filled: leave out one of them")
+                               .arg(name, parser.value("config")));
+    }
     return {};
+}
+
+/// What is wrong with push data that the app would otherwise take without a word, if anything.
+std::optional<QString> PushFault(const QJsonObject& data)
+{
+    for (const QString& key : data.keys()) {
+        if (!data[key].isString())
+            return QString("\"%1\" is not a text, as all the data of a push message is").arg(key);
+    }
+    if (const QString story = data["deeplink_story"].toString(); !story.isEmpty() && !IsValidId(story))
+        return QString("deeplink_story \"%1\" is not a story id").arg(story);
+    const QString path = data[Config::DeepPath].toString();
+    const std::pair<QString, qsizetype> places[] = {
+        {Config::ActivityFeedPath, 1}, {Config::StoryReviewsPath, 1}, {Config::BlockReviewsPath, 4}};
+    for (const auto& [place, ids] : places) {
+        const QStringList parts = path.mid(place.size()).split('/');
+        if (path.startsWith(place) && parts.size() == ids && std::ranges::all_of(parts, IsValidId))
+            return std::nullopt;
+    }
+    if (path.isEmpty())
+        return std::nullopt;
+    return QString("deep_path \"%1\" is none of ActivityFeed/USER, StoryReviews/STORY and "
+                   "BlockReviews/STORY/SEASON/EPISODE/BLOCK")
+        .arg(path);
 }
 
 Result<> ReadEntry(const QCommandLineParser& parser, Options& options)
@@ -105,6 +140,8 @@ Result<> ReadEntry(const QCommandLineParser& parser, Options& options)
         const QJsonDocument data = QJsonDocument::fromJson(parser.value("push").toUtf8());
         if (!data.isObject())
             return Refusal("--push: the data is not a JSON object");
+        if (const std::optional<QString> fault = PushFault(data.object()))
+            return Refusal("--push: " + *fault);
         options.push = data.object().toVariantMap();
     }
     for (const QString& text : parser.positionalArguments()) {

@@ -50,6 +50,7 @@ TEST_F(OptionsTest, ABadOneIsNamed)
     const auto config = [&](const QByteArray& json) {
         return QStringList{"--config", TempFile(QString::number(++files), json)};
     };
+    const QStringList firebase = config(R"({"firebase": {"projectId": "p", "apiKey": "k", "storageBucket": "b"}})");
     const std::pair<QStringList, const char*> cases[] = {
         {{"--colour"}, "colour"},
         {{"--backend"}, "--backend"},
@@ -59,6 +60,14 @@ TEST_F(OptionsTest, ABadOneIsNamed)
         {{"--platform", "tv"}, "\"tv\" is not one of"},
         {{"--scene", "../Main"}, "--scene"},
         {{"--push", "[1]"}, "--push"},
+        {{"--push", R"({"deep_path": "Reviews/fox"})"}, "--push: deep_path \"Reviews/fox\" is none of"},
+        {{"--push", R"({"deep_path": "BlockReviews/fox/s1/e1"})"}, "BlockReviews/fox/s1/e1\" is none of"},
+        {{"--push", R"({"deep_path": "StoryReviews/"})"}, "StoryReviews/\" is none of"},
+        {{"--push", R"({"deep_path": "ActivityFeed/ann/.."})"}, "ActivityFeed/ann/..\" is none of"},
+        {{"--push", R"({"deeplink_story": 7})"}, "\"deeplink_story\" is not a text"},
+        {{"--push", R"({"deeplink_story": ".."})"}, "deeplink_story \"..\" is not a story id"},
+        {firebase + QStringList{"--catalogue", TempPath(".")}, "--catalogue: "},
+        {firebase + QStringList{"--backend", TempPath("b")}, "--backend: "},
         {{"https://example.com/zntu/e30"}, "is not a link that Zintu opens"},
         {{"zintu://open/story/a", "zintu://open/story/b"}, "story/b"},
         {{"--config", TempPath("nowhere")}, "no such file"},
@@ -72,6 +81,16 @@ TEST_F(OptionsTest, ABadOneIsNamed)
     for (const auto& [arguments, named] : cases) {
         const Result<Options> parsed = ParseOptions(arguments);
         EXPECT_THAT(parsed.Ok() ? "accepted" : parsed.Failure().message.toStdString(), testing::HasSubstr(named));
+    }
+}
+
+TEST_F(OptionsTest, APushIsTakenWithAPlaceThatTheAppOpens)
+{
+    for (const QString path : {"", "ActivityFeed/ann", "StoryReviews/fox", "BlockReviews/fox/s1/e1/b3"}) {
+        const QString data = QString(R"({"deep_path": "%1", "deeplink_story": "fox", "title": "Hi"})").arg(path);
+        const Result<Options> parsed = ParseOptions({"--push", data});
+        ASSERT_TRUE(parsed.Ok()) << parsed.Failure().message.toStdString();
+        EXPECT_EQ(parsed.Value().push->value("deep_path"), path);
     }
 }
 

@@ -43,11 +43,13 @@ protected:
     /// Starts the program on the device "killed" at the episode, as a guest, and reads until `blocks` are shown.
     void ReadInTheProgram(int blocks)
     {
-        QStringList arguments{"--data-dir", TempPath("devices/killed"), "--backend", TempPath("backend")};
+        QStringList arguments{"--data-dir", TempPath("devices/killed")};
         if (OnFirebase()) {
             arguments << "--config"
                       << TempFile("firebase.json", R"({"firebase": {"projectId": "demo-app", "apiKey": "any-key",
                                                    "storageBucket": "demo-app.appspot.com"}})");
+        } else {
+            arguments << "--backend" << TempPath("backend");
         }
         program.Start("zintu", arguments << "zintu://open/story/" + story + "/season/s1/episode/e1");
 

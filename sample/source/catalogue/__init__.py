@@ -1,5 +1,6 @@
 """Turns the sample's sources into the documents and stored files of a catalogue."""
 
+import subprocess
 import tomllib
 from contextlib import contextmanager
 from pathlib import Path
@@ -29,6 +30,22 @@ def told(source):
         raise SourceError(f"{source}: {_missing(error.filename)}") from None
     except tomllib.TOMLDecodeError as error:
         raise SourceError(f"{source}: {error}") from None
+    except subprocess.CalledProcessError as error:
+        said = (error.stderr or b"").decode(errors="replace").strip().splitlines()
+        raise SourceError(f"{source}: {error.cmd[0]} failed" + (f": {said[-1]}" if said else "")) from None
+    except Exception as error:  # Whatever else the making meets is still told in one line.
+        raise SourceError(f"{source}: {type(error).__name__}: {error}") from None
+
+
+def read_text(path):
+    """A source file's text, which must be UTF-8."""
+    data = path.read_bytes()
+    try:
+        return data.decode()
+    except UnicodeDecodeError as error:
+        line = data[:error.start].count(b"\n") + 1
+        raise SourceError(f"line {line}: the byte 0x{data[error.start]:02X} is not UTF-8, in which the sources "
+                          "are written") from None
 
 
 def _missing(name):

@@ -3,7 +3,7 @@
 import re
 import tomllib
 
-from . import SOURCE, pictures, sounds
+from . import SOURCE, pictures, read_text, sounds
 from .stories import avatar, style_file
 
 SHELF = "Live/Books"
@@ -18,18 +18,18 @@ ICON = pictures.Shape(200, 200)
 def add_books(catalogue):
     for folder in sorted((SOURCE / "books").glob("*/")):
         _add_book(catalogue, folder)
-    catalogue.file(f"{SHELF}/Meta.txt", (SOURCE / "books/order.txt").read_text())
+    catalogue.file(f"{SHELF}/Meta.txt", read_text(SOURCE / "books/order.txt"))
 
 
 def _add_book(catalogue, folder):
-    book = tomllib.loads((folder / "book.toml").read_text())
+    book = tomllib.loads(read_text(folder / "book.toml"))
     path = f"{SHELF}/{book['folder']}"
     catalogue.file(f"{path}/Description.txt", " ".join(book["description"].split()))
     catalogue.file(f"{path}/THUMBNAIL.png", pictures.render(book["cover"], pictures.TILE))
     catalogue.file(f"{path}/HOMESCREEN.png", pictures.render(book["cover"], FULL_SCREEN))
     catalogue.file(f"{path}/Avatars/style.txt", style_file(book["cast"]))
     for number, chapter in enumerate(book["chapters"], 1):
-        text = (folder / f"{number}.txt").read_text().rstrip()
+        text = read_text(folder / f"{number}.txt").rstrip()
         chapter_path = f"{path}/{number:02} {chapter['name']}"
         catalogue.file(f"{chapter_path}/Chapter.txt", text)
         catalogue.file(f"{chapter_path}/icon.png", pictures.render(chapter["icon"], ICON))

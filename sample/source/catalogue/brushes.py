@@ -9,7 +9,7 @@ import re
 import zlib
 from math import cos, pi, radians, sin
 
-from . import SOURCE
+from . import SOURCE, read_text
 
 SIDE = 1600
 
@@ -24,6 +24,12 @@ def expand(svg, phase=0.0):
         return getattr(Brushes(call[1], phase), name)(*plain, **named)
 
     return re.sub(r"<\?(.+?)\?>", stroke, svg)
+
+
+def inner(svg):
+    """What lies inside the root <svg> element of a drawing's text."""
+    start, end = re.search(r"<svg\b[^>]*>", svg).end(), svg.rfind("</svg>")
+    return svg[start:end] if end > start else ""
 
 
 def _value(word):
@@ -60,8 +66,7 @@ class Brushes:
 
     def part(self, name, x, y, scale=1, colour="#000", flip=0):
         """A shared drawing from art/parts, standing at x, y."""
-        drawing = expand((SOURCE / "art/parts" / f"{name}.svg").read_text(), self.phase)
-        inside = drawing[drawing.index(">") + 1:drawing.rindex("</svg>")]
+        inside = inner(expand(read_text(SOURCE / "art/parts" / f"{name}.svg"), self.phase))
         across = -scale if flip else scale
         return f'<g color="{colour}" transform="translate({x} {y}) scale({across} {scale})">{inside}</g>'
 

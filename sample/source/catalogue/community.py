@@ -3,7 +3,7 @@
 import tomllib
 from datetime import datetime, timedelta
 
-from . import SOURCE, pictures
+from . import SOURCE, pictures, read_text
 from .portraits import portrait
 
 JOINED = datetime(2026, 1, 5, 9)
@@ -12,7 +12,7 @@ JOINED = datetime(2026, 1, 5, 9)
 def add_community(catalogue, stories, people):
     for uid in people:
         _add_person(catalogue, uid, people, stories)
-    talk = tomllib.loads((SOURCE / "talk.toml").read_text())
+    talk = tomllib.loads(read_text(SOURCE / "talk.toml"))
     for number, thread in enumerate(talk["thread"], 1):
         _add_thread(catalogue, f"t{number}", thread)
     for entry in talk["reactions"]:

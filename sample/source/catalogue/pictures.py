@@ -2,10 +2,14 @@
 
 import re
 from dataclasses import dataclass
+from functools import cache
+from xml.etree import ElementTree
 
-from . import SOURCE
-from .brushes import SIDE, expand
+from . import SOURCE, SourceError, read_text
+from .brushes import SIDE, Brushes, expand, inner
 from .tools import FFMPEG, encode, pipe
+
+BRUSHES = {name for name in vars(Brushes) if not name.startswith("_")}
 
 
 @dataclass(frozen=True)
@@ -32,7 +36,7 @@ TILE = Shape(400, 400)
 
 def render(file_name, shape):
     """The painting that the name's stem names, in the format of its extension. "_loop" is not part of the stem."""
-    stem, extension = file_name.split(".")
+    stem, _, extension = file_name.rpartition(".")
     painting = stem.removesuffix("_loop")
     if extension == "gif":
         palette = "split[a][b];[a]palettegen=128[p];[b][p]paletteuse=bayer:3"
@@ -61,7 +65,7 @@ def poster(story):
 
 
 def _title(story):
-    return expand((SOURCE / "art/titles" / f"{story}.svg").read_text())
+    return expand(svg_text(f"art/titles/{story}.svg"))
 
 
 def _frames(painting, shape, count):
@@ -71,13 +75,51 @@ def _frames(painting, shape, count):
 
 def _cut(painting, shape, overlay="", phase=0.0):
     """The largest cut of that shape: centred, and for a wide one around the painting's `data-focus` height."""
-    svg = (SOURCE / "art/scenes" / f"{painting}.svg").read_text()
-    focus = int(re.search(r'data-focus="(\d+)"', svg)[1])
     scale = SIDE / max(shape.width, shape.height)
     width, height = shape.width * scale, shape.height * scale
-    top = min(max(focus - height / 2, 0), SIDE - height)
-    inside = svg[svg.index(">") + 1:svg.rindex("</svg>")]
+    top = min(max(focus(painting) - height / 2, 0), SIDE - height)
+    inside = inner(svg_text(f"art/scenes/{painting}.svg"))
     if shape.shade:
         inside += f'<rect width="{SIDE}" height="{SIDE}" opacity="{shape.shade}"/>'
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{shape.width}" height="{shape.height}" '
             f'viewBox="{(SIDE - width) / 2} {top} {width} {height}">{expand(inside + overlay, phase)}</svg>')
+
+
+@cache
+def focus(painting):
+    """The height of a painting of art/scenes that a wide cut is centred on, checking the painting on the way."""
+    name = f"art/scenes/{painting}.svg"
+    text = svg_root(name).get("data-focus", "")
+    if not text.isdigit() or int(text) > SIDE:
+        raise SourceError(f'{name} has no data-focus="HEIGHT" on its <svg>, a whole number up to {SIDE}: the height '
+                          "that a wide cut is centred on")
+    return int(text)
+
+
+@cache
+def svg_root(name):
+    """The root of a drawing of art/, which must be well-formed SVG whose brushes and parts exist."""
+    text = svg_text(name)
+    try:
+        root = ElementTree.fromstring(text)
+    except ElementTree.ParseError as error:
+        raise SourceError(f"{name} is not well-formed SVG: {error}") from None
+    if root.tag.rpartition("}")[2] != "svg":
+        raise SourceError(f"{name} is not SVG: its root is <{root.tag.rpartition('}')[2]}>, not <svg>")
+    for call in re.findall(r"<\?(.*?)\?>", text, re.DOTALL):
+        brush, *words = call.split() or [""]
+        if brush == "xml":
+            continue
+        if brush not in BRUSHES:
+            raise SourceError(f"{name} calls <?{brush}?>, which is no brush of catalogue/brushes.py")
+        if brush == "part" and words:
+            svg_root(f"art/parts/{words[0]}.svg")
+    return root
+
+
+@cache
+def svg_text(name):
+    try:
+        return read_text(SOURCE / name)
+    except SourceError as error:
+        raise SourceError(f"{name}: {error}") from None

@@ -1,12 +1,9 @@
 """What leads a reader to the stories: genres, the home and explore lists, and the app's own documents."""
 
-import tomllib
-
-from . import SOURCE, pictures
+from . import SOURCE, pictures, read_text
 
 
-def add_shelves(catalogue, stories):
-    shelves = tomllib.loads((SOURCE / "shelves.toml").read_text())
+def add_shelves(catalogue, shelves, stories):
     for index, (genre_id, genre) in enumerate(shelves["genres"].items(), 1):
         _add_genre(catalogue, genre_id, index, genre)
     for index, (row_id, row) in enumerate(shelves["home"].items(), 1):
@@ -16,7 +13,7 @@ def add_shelves(catalogue, stories):
         catalogue.document("shelves", f"explore_screen/{list_id}", active=True, **fields)
     for platform, version in shelves["versions"].items():
         catalogue.document("shelves", f"app_version/{platform}", published=version)
-    catalogue.file("badwords.txt", (SOURCE / "badwords.txt").read_text())
+    catalogue.file("badwords.txt", read_text(SOURCE / "badwords.txt"))
 
 
 def _add_genre(catalogue, genre_id, index, genre):

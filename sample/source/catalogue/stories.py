@@ -4,7 +4,7 @@ import re
 
 from . import pictures, sounds
 from .portraits import portrait
-from .script import UNKNOWN_SPEAKER, read_scenes
+from .script import UNKNOWN_SPEAKER, speech
 
 STORY_PICTURES = {"cover.png": pictures.COVER, "rect2x_icon.png": pictures.TALL_CARD, "rect_icon.png": pictures.WIDE_CARD}
 
@@ -54,7 +54,7 @@ def _add_episode(catalogue, story, path, number, episode):
         catalogue.document(story.id, path, **fields, data=data)
     else:
         catalogue.document(story.id, path, **fields)
-        _add_scenes(catalogue, story, path, read_scenes(episode, story.facts["cast"]), media)
+        _add_scenes(catalogue, story, path, episode.scenes, media)
 
 
 def _add_scenes(catalogue, story, path, scenes, media):
@@ -65,7 +65,8 @@ def _add_scenes(catalogue, story, path, scenes, media):
         catalogue.document(
             story.id, scene_path, index=number, type=scene.cues.get("type", "default"),
             bg_image=media.picture(scene.cues.get("bg"), pictures.BACKGROUND), scene_audio=media.sound(scene.cues.get("music")))
-        for index, block in enumerate(scene.blocks, 1):
+        for index, line in enumerate(scene.lines, 1):
+            block = speech(line, story.facts["cast"])
             count += 1
             haptics = {"haptic_pattern": block.cues["haptic"]} if "haptic" in block.cues else {}
             catalogue.document(

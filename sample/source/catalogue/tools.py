@@ -1,4 +1,6 @@
-"""Runs the outside programs, remembering their results so that a second rendering only does what changed."""
+"""Runs the outside programs, remembering their results so that a second rendering only does what changed.
+
+What a program says goes into the one line that tells of its failure, and otherwise goes unsaid."""
 
 import hashlib
 import subprocess
@@ -14,7 +16,7 @@ def pipe(data, *commands):
     result = CACHE / hashlib.sha256(data + repr(commands).encode()).hexdigest()
     if not result.exists():
         for command in commands:
-            data = subprocess.run(command.split(), input=data, stdout=subprocess.PIPE, check=True).stdout
+            data = subprocess.run(command.split(), input=data, capture_output=True, check=True).stdout
         CACHE.mkdir(exist_ok=True)
         result.write_bytes(data)
     return result.read_bytes()
@@ -26,6 +28,7 @@ def encode(data, options, suffix):
     if not result.exists():
         CACHE.mkdir(exist_ok=True)
         partial = CACHE / f"partial{suffix}"
-        subprocess.run([*FFMPEG.split(), *options.split(), "-bitexact", "-y", partial], input=data, check=True)
+        subprocess.run([*FFMPEG.split(), *options.split(), "-bitexact", "-y", partial], input=data, capture_output=True,
+                       check=True)
         partial.rename(result)
     return result.read_bytes()

@@ -90,8 +90,8 @@ TEST_F(PushTest, ANotificationReachesItsDeviceOnceAtItsNextOnlineStart)
 
     RestartAs("first", {"--offline"});
     EXPECT_EQ(Receive(), QStringList());
-    Restart({"--push", R"({"deep_path": "tapped"})"});
-    EXPECT_EQ(Receive(), (QStringList{"one", "two", "tapped"}));
+    Restart({"--push", R"({"deep_path": "StoryReviews/tapped"})"});
+    EXPECT_EQ(Receive(), (QStringList{"one", "two", "StoryReviews/tapped"}));
     EXPECT_EQ(Receive(), QStringList());
     EXPECT_EQ(token, first);
 
