@@ -8,6 +8,7 @@ namespace Zintu {
 
 Reachability::Reachability(Http& http, QString probeUrl) : QObject(&http), m_http(http), m_probeUrl(std::move(probeUrl))
 {
+    http.SetProbed();
     connect(&http, &Http::requestEnded, this, &Reachability::Set);
 
     // The system's word is only a hint: it knows nothing of a dead router, or of an emulator on this machine.
