@@ -14,6 +14,7 @@ struct LosingProxy::Link : QObject {
     QByteArray received;
     QString waiting; ///< The call of the request that is at the server, if any.
     bool losesAnswer = false;
+    bool stalls = false;
 };
 
 namespace {
@@ -52,6 +53,13 @@ void LosingProxy::LoseAnswers(const QString& part, int times)
 {
     m_losing = part;
     m_losses = times;
+    m_stalls = false;
+}
+
+void LosingProxy::StallAnswers(const QString& part, int times)
+{
+    LoseAnswers(part, times);
+    m_stalls = true;
 }
 
 void LosingProxy::Pass(Link& link)
@@ -72,6 +80,7 @@ void LosingProxy::Pass(Link& link)
         if (m_losses > 0 && target.contains(m_losing)) {
             --m_losses;
             link.losesAnswer = true;
+            link.stalls = m_stalls;
         }
     }
 }
@@ -85,8 +94,11 @@ void LosingProxy::Answer(Link& link)
         return;
     }
     // The server has done what was asked, and nobody hears of it.
-    link.server.abort();
-    link.client->abort();
+    link.server.readAll();
+    if (!link.stalls) {
+        link.server.abort();
+        link.client->abort();
+    }
 }
 
 } // namespace Zintu::Test

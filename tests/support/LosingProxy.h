@@ -15,6 +15,8 @@ public:
     /// The next `times` requests whose target holds `part` reach the server, and their answers are dropped with
     /// their connections.
     void LoseAnswers(const QString& part, int times = 1);
+    /// The same, but their connections stay open, as to a server that has stopped answering.
+    void StallAnswers(const QString& part, int times = 1);
     /// The targets of the requests that were passed on, in order.
     const QStringList& Targets() const { return m_targets; }
     /// The most requests of one call of Firestore's REST API, such as ":commit", that were at the server at once:
@@ -31,6 +33,7 @@ private:
     QTcpServer m_server;
     QString m_losing;
     int m_losses = 0;
+    bool m_stalls = false;
     QStringList m_targets;
     QHash<QString, int> m_atOnce;
     QHash<QString, int> m_mostAtOnce;

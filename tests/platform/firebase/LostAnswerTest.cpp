@@ -18,7 +18,11 @@ class FirebaseLostAnswer : public DeviceTest {
 protected:
     FirebaseLostAnswer() { qputenv("FIRESTORE_EMULATOR_HOST", "127.0.0.1:" + QByteArray::number(proxy.Port())); }
 
-    void Configure(Options& options) override { UseFirebaseProject(options); }
+    void Configure(Options& options) override
+    {
+        UseFirebaseProject(options);
+        options.requestTimeout = std::chrono::milliseconds(500);
+    }
 
     static DocumentStore& Store() { return *Services::Current().documents; }
     static void Raise(double progress)
@@ -52,6 +56,23 @@ TEST_F(FirebaseLostAnswer, ATallyWhoseAnswerWasLostCountsOnceAndGoesAgainOnlyFro
     EXPECT_EQ(proxy.MostAtOnce(":commit"), 1);
     RestartAs("second");
     EXPECT_EQ(Read("places/a")["progress"], 0.75);
+    EXPECT_EQ(Read("tallies/sum")["total"], 2.75);
+}
+
+TEST_F(FirebaseLostAnswer, AWriteIsNeverAtTheServerTwiceThoughItTimesOutAndTheConnectionReturns)
+{
+    Put("places/a", {{"progress", 0.25}});
+    Put("tallies/sum", {{"total", 2.25}});
+    proxy.StallAnswers(":commit");
+    Raise(0.75);
+    clock.RunUntil([&] { return Commits() > 2; });
+    SetOnline(false);
+    SetOnline(true); // While the commit is out.
+    clock.Advance(60);
+
+    EXPECT_EQ(Commits(), 4) << "Once, and once more after the time-out.";
+    EXPECT_EQ(proxy.MostAtOnce(":commit"), 1);
+    RestartAs("second");
     EXPECT_EQ(Read("tallies/sum")["total"], 2.75);
 }
 
