@@ -65,7 +65,7 @@ void FirestoreClient::Commit(const PendingWrite& write, Answer<Applied> answer)
     // Another device's write may come between, but seldom many times running.
     constexpr int tries = 5;
     if (!write.tallyPath.isEmpty())
-        return CommitWithTally(write, tries, std::move(answer));
+        return CommitWithTally(write, tries, answer);
 
     const auto deliver = [write, answer = std::move(answer)](const Result<QJsonDocument>& json) {
         if (json.Ok()) {
@@ -82,7 +82,7 @@ void FirestoreClient::Commit(const PendingWrite& write, Answer<Applied> answer)
 }
 
 /// The gain is worked out from the document as it is read, and the commit holds only while it is still so.
-void FirestoreClient::CommitWithTally(const PendingWrite& write, int triesLeft, Answer<Applied> answer)
+void FirestoreClient::CommitWithTally(const PendingWrite& write, int triesLeft, const Answer<Applied>& answer)
 {
     const QString name = NameOf(write.path);
     const auto commit = [=, this](const QJsonObject& entry) {

@@ -25,7 +25,7 @@ private:
     using Reads = QMap<QString, QList<Answer<MaybeDocument>>>;
 
     void BatchGet(const Reads& reads);
-    void CommitWithTally(const PendingWrite& write, int triesLeft, Answer<Applied> answer);
+    void CommitWithTally(const PendingWrite& write, int triesLeft, const Answer<Applied>& answer);
     void Post(const QString& uid, const QString& call, const QJsonObject& body, Answer<QJsonDocument> answer);
     void Send(const QString& uid, const QString& call, const QJsonObject& body,
               std::function<void(const HttpResponse&)> deliver);
