@@ -125,19 +125,26 @@ void Http::Send(const HttpRequest& request, Done done)
     });
 }
 
-void Http::Probe(const QString& url)
+void Http::Probe(const QString& url, const std::function<void()>& done,
+                 std::optional<std::chrono::milliseconds> timeout)
 {
-    Transmit({"GET", url}, [](const HttpResponse&) {});
+    Transmit(
+        {"GET", url},
+        [done](const HttpResponse&) {
+            if (done)
+                done();
+        },
+        timeout);
 }
 
-void Http::Transmit(const HttpRequest& request, Done done)
+void Http::Transmit(const HttpRequest& request, Done done, std::optional<std::chrono::milliseconds> timeout)
 {
     if (!m_network)
         m_network = std::make_unique<QNetworkAccessManager>();
 
     // Qt verifies certificates and offers HTTP/2 unless told otherwise.
     QNetworkRequest head(QUrl::fromEncoded(request.url.toUtf8()));
-    head.setTransferTimeout(int(m_timeout.count()));
+    head.setTransferTimeout(int(timeout.value_or(m_timeout).count()));
     head.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     if (!request.contentType.isEmpty())
         head.setRawHeader("Content-Type", request.contentType);

@@ -62,8 +62,10 @@ public:
     /// Fails without trying while the device is offline, unless the request is the reader's own and the device knows
     /// only by probes.
     void Send(const HttpRequest& request, Done done);
-    /// Tries whatever the device says, for the sake of the signal.
-    void Probe(const QString& url);
+    /// Tries whatever the device says, for the sake of the signal, and then calls `done`. A probe for a press that
+    /// waits on it gives up after `timeout`.
+    void Probe(const QString& url, const std::function<void()>& done = {},
+               std::optional<std::chrono::milliseconds> timeout = {});
     /// The device's word on the network comes from how the requests end, and from probes made now and then.
     void SetProbed() { m_isProbed = true; }
 
@@ -71,7 +73,7 @@ signals:
     void requestEnded(bool wasAnswered);
 
 private:
-    void Transmit(const HttpRequest& request, Done done);
+    void Transmit(const HttpRequest& request, Done done, std::optional<std::chrono::milliseconds> timeout = {});
 
     const Device& m_device;
     std::chrono::milliseconds m_timeout;

@@ -32,4 +32,11 @@ void Reachability::Probe()
     m_http.Probe(m_probeUrl);
 }
 
+void Reachability::Recheck(const std::function<void()>& then)
+{
+    // A reader waits on it, and a connection that works answers well within this.
+    constexpr std::chrono::seconds longestWait(3);
+    m_http.Probe(m_probeUrl, then, longestWait);
+}
+
 } // namespace Zintu
