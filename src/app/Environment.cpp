@@ -80,8 +80,13 @@ void InstallFirebaseBackend(Services& services, const Options& options)
     const FirebaseProject project(options.settings.firebase);
     const auto session = std::make_shared<FirebaseSession>(project, device, options.requestTimeout);
     if (!options.offline) {
-        const auto* reachability = new Reachability(session->http, project.firestoreUrl);
+        auto* reachability = new Reachability(session->http, project.firestoreUrl);
         QObject::connect(reachability, &Reachability::changed, &device, &DesktopDevice::SetOnline);
+        device.SetRecheck([reachability = QPointer(reachability)](const std::function<void()>& then) {
+            if (!reachability)
+                return then();
+            reachability->Recheck(then);
+        });
     }
 
     services.auth = std::make_shared<FirebaseAuth>(session);

@@ -78,10 +78,20 @@ DocumentMap Additions(const DocumentMap& guest, const DocumentMap& account)
     return additions;
 }
 
-void CopyInto(const Batch& batch, const QString& path, const DocumentMap& guest)
+/// A story's total is the sum of its episodes, and grows as every save makes it grow: by what each copied episode
+/// gains in the account, in the same step, where `story` is the story of the episode at `path`. A story's own copy
+/// only makes sure that it has a total.
+void CopyInto(const Batch& batch, const QString& path, const DocumentMap& guest, const QString& story = {})
 {
+    const bool isStory = path.count('/') == 3 && path.section('/', 2, 2) == Config::Stories_Ref;
     Get(path, Source::ServerOnly, batch.Expect<MaybeDocument>([=](const MaybeDocument& account) {
-        const DocumentMap additions = Additions(guest, account.value_or(DocumentMap()));
+        DocumentMap additions = Additions(guest, account.value_or(DocumentMap()));
+        if (!story.isEmpty() && additions.contains(Config::Progress)) {
+            const DocumentMap gain{{Config::Progress, FieldValue::GainOf(Config::Progress)}};
+            return MergeAndTally(path, additions, story, gain, batch.Expect());
+        }
+        if (isStory && additions.contains(Config::Progress))
+            additions.insert(Config::Progress, FieldValue::Increment(0));
         if (!account || !additions.isEmpty())
             Merge(path, additions, batch.Expect());
     }));
@@ -106,7 +116,9 @@ void FirestoreManager::CopyData(const QString& fromID, const QString& toID, Outc
     }));
     CopyUserReactions(fromID, toID, batch.Step());
     VisitReadingTree(batch, fromID, [=](const QString& path, const DocumentMap& fields) {
-        CopyInto(batch, Paths::OfUser(toID, path), fields);
+        const QStringList parts = path.split('/'); // stories/{story}[/seasons/{season}[/episodes/{episode}]]
+        const QString story = parts.size() == 6 ? Paths::OfUser(toID, Paths::Story(parts[1])) : QString();
+        CopyInto(batch, Paths::OfUser(toID, path), fields, story);
     });
 }
 

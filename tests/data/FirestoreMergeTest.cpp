@@ -104,6 +104,37 @@ TEST_F(FirestoreMergeTest, ASecondRunKeepsWhatEitherSideGainedSinceTheFirst)
     EXPECT_EQ(Read("users/account" + episodes + "e2")["index"], 14);
 }
 
+TEST_F(FirestoreMergeTest, TheStorysTotalGainsWhatEachCopiedEpisodeGainsOnce)
+{
+    const QString untimed = "/stories/a/seasons/untimed/episodes/";
+    const struct {
+        QMap<QString, double> account; ///< Places before the merge, with the story's total as their sum.
+        double total;
+    } cases[] = {
+        {{}, 1.5},
+        {{{"/stories/a/seasons/other/episodes/e3", 1.0}}, 2.5},
+        {{{untimed + "e1", 0.25}, {untimed + "e2", 0.75}}, 1.75},
+    };
+    int number = 0;
+    for (const auto& [places, total] : cases) {
+        const QString account = "account" + QString::number(++number);
+        SCOPED_TRACE(account.toStdString());
+        AddGuest("guest");
+        double sum = 0;
+        for (const auto& [path, progress] : places.asKeyValueRange()) {
+            Put("users/" + account + path, {{"progress", progress}, {"index", 1}});
+            sum += progress;
+        }
+        if (!places.isEmpty())
+            Put("users/" + account + "/stories/a", {{"progress", sum}});
+
+        for (int run = 0; run < 2; ++run) {
+            EXPECT_EQ(Merge("guest", account), true);
+            EXPECT_DOUBLE_EQ(Read("users/" + account + "/stories/a")["progress"].toDouble(), total);
+        }
+    }
+}
+
 TEST_F(FirestoreMergeTest, WhatAnotherDeviceReadsDuringTheMergeIsNotLowered)
 {
     const QString e2 = "users/account/stories/a/seasons/untimed/episodes/e2";

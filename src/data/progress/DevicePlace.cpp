@@ -15,6 +15,26 @@ EpisodePlace EpisodePlace::At(double progress, int index)
     return {qRound(FirestoreManager::RoundProgress(std::clamp(progress, 0.0, 1.0)) * 100), index};
 }
 
+double EpisodePlace::ChatProgress(int shown, int blocks)
+{
+    return shown > 0 && blocks > 0 ? std::min(double(shown) / blocks, 1.0) : 0;
+}
+
+QString EpisodePlace::MisfitIn(std::optional<int> blocks) const
+{
+    if (!blocks)
+        return index == pageIndex ? QString() : QString("a page keeps the index %1, not %2").arg(pageIndex).arg(index);
+    if (index >= *blocks)
+        return QString("the episode has %1 blocks, not %2").arg(*blocks).arg(index + 1);
+    if (const EpisodePlace reached = At(ChatProgress(index + 1, *blocks), index); reached != *this)
+        return QString("%1 of its %2 blocks are %3 %, not %4 %")
+            .arg(index + 1)
+            .arg(*blocks)
+            .arg(reached.hundredths)
+            .arg(hundredths);
+    return {};
+}
+
 namespace {
 
 QString PrefixOf(const QString& userID)
@@ -30,7 +50,7 @@ DevicePlace::DevicePlace(const QString& userID, const QString& storyID, const QS
 {
 }
 
-std::optional<EpisodePlace> DevicePlace::Kept() const
+std::optional<EpisodePlace> DevicePlace::Kept()
 {
     Preferences& preferences = Preferences::Current();
     if (!preferences.HasKey(m_key))
@@ -47,20 +67,25 @@ std::optional<EpisodePlace> DevicePlace::Kept() const
         return place;
 
     // A damaged record must neither stand for reading nor reach the backend.
-    qWarning().noquote() << "Dropped the place kept at" << m_key << "as it cannot be:" << text;
-    preferences.DeleteKey(m_key);
+    Drop("it is no place");
     return std::nullopt;
 }
 
-bool DevicePlace::DropBeyond(int blocks)
+bool DevicePlace::DropMisfit(std::optional<int> blocks)
 {
     const std::optional<EpisodePlace> kept = Kept();
-    if (!kept || kept->index < blocks)
-        return false;
-    qWarning().noquote() << "Dropped the place kept at" << m_key << "as the episode has" << blocks << "blocks, not"
-                         << kept->index + 1;
-    Preferences::Current().DeleteKey(m_key);
-    return true;
+    const QString misfit = kept ? kept->MisfitIn(blocks) : QString();
+    if (!misfit.isEmpty())
+        Drop(misfit);
+    return !misfit.isEmpty();
+}
+
+void DevicePlace::Drop(const QString& reason)
+{
+    Preferences& preferences = Preferences::Current();
+    qWarning().noquote().nospace() << "Dropped the place kept at " << m_key << ", \"" << preferences.GetString(m_key)
+                                   << "\", as " << reason;
+    preferences.DeleteKey(m_key);
 }
 
 QList<DevicePlace::Episode> DevicePlace::KeptFor(const QString& userID)

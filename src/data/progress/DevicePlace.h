@@ -8,10 +8,19 @@
 namespace Zintu {
 
 /// A place in an episode. Progress counts in hundredths, as it is stored, so that gains add up to it exactly.
+/// The readers work out their places by the rules here, and a place that they could not have reached is damaged.
 struct EpisodePlace {
+    /// A page of an e-book has no blocks to count, and keeps this index whatever its progress.
+    static constexpr int pageIndex = 1;
+
     static EpisodePlace At(double progress, int index);
+    /// How far a chat episode of `blocks` blocks is read once `shown` of them are shown; the last of them is the index.
+    static double ChatProgress(int shown, int blocks);
 
     double Progress() const { return hundredths / 100.0; }
+    /// Why no reader could reach this place in a chat episode of `blocks` blocks, or on a page where that is none;
+    /// empty where one could.
+    QString MisfitIn(std::optional<int> blocks) const;
 
     int hundredths = 0;
     int index = 0;
@@ -33,9 +42,12 @@ public:
     DevicePlace(const QString& userID, const QString& storyID, const QString& seasonID, const QString& episodeID);
 
     /// What is kept, unless it is none, or damaged: then it is dropped, with a warning.
-    std::optional<EpisodePlace> Kept() const;
-    /// Drops what is kept when its index lies beyond an episode of `blocks` blocks, and says whether it did.
-    bool DropBeyond(int blocks);
+    std::optional<EpisodePlace> Kept();
+    /// Drops what is kept, with a warning, where no reader could have reached it in a chat episode of `blocks`
+    /// blocks, or on a page where that is none, and says whether it did.
+    bool DropMisfit(std::optional<int> blocks);
+    /// Drops what is kept, with a warning that gives the reason.
+    void Drop(const QString& reason);
     /// Keeps `place` where it is further than what is kept.
     void Keep(const EpisodePlace& place);
     /// The backend holds `stored`: what is kept goes once that is as far.

@@ -20,15 +20,15 @@ namespace Zintu {
 namespace {
 
 /// Counts the blocks of an episode, and calls `count` only when every list could be read.
-void CountBlocks(const DevicePlace::Episode& episode, const Reply<int>& count)
+void CountBlocks(const DevicePlace::Episode& episode, const Reply<std::optional<int>>& count)
 {
     const auto countScenes = [=](const DocumentList& scenes) {
         const auto total = std::make_shared<int>(0);
         const Batch reads([=](bool succeeded) {
             if (succeeded)
-                Notify(count, *total);
+                Notify(count, std::optional(*total));
         });
-        const Outcome none = reads.Step(); // An e-book has no scenes.
+        const Outcome none = reads.Step(); // For an episode without scenes.
         for (const DocumentMap& scene : scenes) {
             const Outcome end = reads.Step();
             const QString path = Paths::Scene(episode.storyID, episode.seasonID, episode.episodeID, Fields::Id(scene));
@@ -42,6 +42,26 @@ void CountBlocks(const DevicePlace::Episode& episode, const Reply<int>& count)
     };
     const QString episodePath = Paths::Episode(episode.storyID, episode.seasonID, episode.episodeID);
     FirestoreManager::GetDocumentsList(Paths::Below(episodePath, Config::Scenes_Ref), countScenes);
+}
+
+/// Learns what a reader would make of an episode: its blocks, none for a page of an e-book, or that the catalogue
+/// lacks it. Calls nothing when that cannot be read.
+void Measure(const DevicePlace::Episode& episode, const Reply<std::optional<int>>& blocks, const Notice& isMissing)
+{
+    const auto ofStory = [=](const MaybeDocument& story) {
+        const auto ofEpisode = [=](const MaybeDocument& found) {
+            if (!found)
+                return Notify(isMissing);
+            // As the reading scene decides which reader opens.
+            if (Fields::Bool(*story, Config::IsEbook).value_or(false))
+                return Notify(blocks, std::optional<int>());
+            CountBlocks(episode, blocks);
+        };
+        if (!story)
+            return Notify(isMissing);
+        FirestoreManager::GetEpisodeDetail(episode.storyID, episode.seasonID, episode.episodeID, ofEpisode);
+    };
+    FirestoreManager::GetDocument(Paths::Story(episode.storyID), ofStory);
 }
 
 } // namespace
@@ -92,12 +112,19 @@ public:
         m_device.Keep(place);
     }
 
-    bool DropBeyond(int blocks)
+    bool DropMisfit(std::optional<int> blocks)
     {
-        if (!m_device.DropBeyond(blocks))
+        if (!m_device.DropMisfit(blocks))
             return false;
         m_kept.reset();
         return true;
+    }
+
+    void DropMissing()
+    {
+        if (m_device.Kept())
+            m_device.Drop("the catalogue has no such episode");
+        m_kept.reset();
     }
 
     const QString& UserID() const { return m_userID; }
@@ -160,9 +187,9 @@ private:
     std::optional<EpisodePlace> m_stored;
 };
 
-bool ProgressSaver::DropBeyond(int blocks)
+bool ProgressSaver::DropMisfit(std::optional<int> blocks)
 {
-    return m_ledger->DropBeyond(blocks);
+    return m_ledger->DropMisfit(blocks);
 }
 
 void ProgressSaver::SaveAllKept()
@@ -177,12 +204,13 @@ void ProgressSaver::SaveAllKept()
         });
     }
     for (const DevicePlace::Episode& episode : DevicePlace::KeptFor(Config::UserID)) {
-        // What lies beyond the episode's end is damaged. A page of an e-book keeps the index 1.
-        CountBlocks(episode, [episode](int blocks) {
-            ProgressSaver saver(episode.storyID, episode.seasonID, episode.episodeID, 0);
-            if (!saver.DropBeyond(std::max(blocks, 2)))
+        const auto open = [episode] { return ProgressSaver(episode.storyID, episode.seasonID, episode.episodeID, 0); };
+        const auto measured = [open](std::optional<int> blocks) {
+            ProgressSaver saver = open();
+            if (!saver.DropMisfit(blocks))
                 saver.SaveKept();
-        });
+        };
+        Measure(episode, measured, [open] { open().m_ledger->DropMissing(); });
     }
 }
 

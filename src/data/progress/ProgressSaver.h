@@ -22,11 +22,13 @@ public:
     void SaveKept(Notice onSaved = {});
     /// Saves for the current user, after the saves of this episode that are under way. `onSaved` always comes, later.
     void Save(int index, double progress, Notice onSaved = {});
-    /// Forgets the place kept on this device when it lies beyond the episode's `blocks`, and says whether it did.
-    bool DropBeyond(int blocks);
+    /// Forgets the place kept on this device where no reader could have reached it in the episode's `blocks`, or on
+    /// a page where that is none, and says whether it did.
+    bool DropMisfit(std::optional<int> blocks);
 
     /// Saves every place that this device holds for the current user and the backend may not, in any episode, now
-    /// and whenever the connection returns.
+    /// and whenever the connection returns. A place for what the catalogue lacks, or one that its episode could not
+    /// give, is dropped with a warning.
     static void SaveAllKept();
 
 private:

@@ -44,6 +44,13 @@ void DesktopDevice::Vibrate(Haptic kind)
     m_journal.Record("haptics", names.at(qToUnderlying(kind)));
 }
 
+void DesktopDevice::Recheck(std::function<void()> then)
+{
+    if (m_recheck)
+        return m_recheck(std::move(then));
+    then();
+}
+
 void DesktopDevice::SetOnline(bool online)
 {
     if (std::exchange(m_online, online) != online)

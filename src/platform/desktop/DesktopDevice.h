@@ -14,6 +14,7 @@ public:
     QString UniqueId() const override { return m_uniqueId; }
     QString DataFolder() const override { return m_dataFolder; }
     bool IsOnline() const override { return m_online; }
+    void Recheck(std::function<void()> then) override;
 
     int ScreenHeight() const override;
     int KeyboardHeight() const override { return m_keyboardHeight; }
@@ -25,6 +26,8 @@ public:
     void Vibrate(Haptic kind) override;
 
     void SetOnline(bool online);
+    /// What asks again whether the backend can be reached, and calls the function it is given once it knows.
+    void SetRecheck(std::function<void(std::function<void()>)> recheck) { m_recheck = std::move(recheck); }
     void SetKeyboardHeight(int height);
 
 private:
@@ -32,6 +35,7 @@ private:
     QString m_uniqueId;
     Platform m_platform;
     bool m_online;
+    std::function<void(std::function<void()>)> m_recheck;
     int m_keyboardHeight = 0;
     Journal m_journal;
 };

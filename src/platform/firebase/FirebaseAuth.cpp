@@ -79,8 +79,11 @@ void FirebaseAuth::DeleteCurrentUser(Answer<> answer)
 
 void FirebaseAuth::Call(const QString& method, const QJsonObject& body, Answer<QJsonObject> answer)
 {
-    const QString url = m_session->WithKey(m_session->project.identityUrl + ':' + method);
-    m_session->http.Send(HttpRequest::Post(url, body), [answer = std::move(answer)](const HttpResponse& response) {
+    HttpRequest request = HttpRequest::Post(m_session->WithKey(m_session->project.identityUrl + ':' + method), body);
+    // Every call is a reader's press, and a second sign-up would find the account that the first one made.
+    request.isReadersOwn = true;
+    request.isSentOnce = method == "signUp";
+    m_session->http.Send(request, [answer = std::move(answer)](const HttpResponse& response) {
         const Result<QJsonDocument> json = response.Json();
         answer(json.Ok() ? Result<QJsonObject>(json.Value().object()) : AuthErrorOf(response));
     });

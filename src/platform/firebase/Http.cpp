@@ -16,12 +16,42 @@ enum Status { BadRequest = 400, Unauthorized, Forbidden = 403, NotFound, Timeout
 
 HttpResponse ResponseOf(QNetworkReply& reply)
 {
-    // Qt numbers the faults of the connection first; those from here on only restate the status.
-    const bool brokeOff = reply.error() != QNetworkReply::NoError && reply.error() < QNetworkReply::ContentAccessDenied;
+    // Qt numbers the faults of the connection first; those from there on restate the status, but for one.
+    const QNetworkReply::NetworkError error = reply.error();
+    const bool brokeOff = (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) ||
+                          error == QNetworkReply::ContentReSendError;
     if (brokeOff)
         return {};
     return {reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply.readAll()};
 }
+
+/// A body that can be read only once. Qt sends a request again by itself when its connection closes before the
+/// answer, which the server may have acted on already; with this it fails the request instead. (A `QBuffer` would not
+/// do: Qt reads its bytes straight from its array.)
+class BodyReadOnce final : public QIODevice {
+public:
+    BodyReadOnce(QByteArray body, QObject* parent) : QIODevice(parent), m_body(std::move(body))
+    {
+        open(QIODevice::ReadOnly);
+    }
+
+    qint64 size() const override { return m_body.size(); }
+    bool reset() override { return !m_wasRead && QIODevice::reset(); }
+    bool seek(qint64 position) override { return (!m_wasRead || position == pos()) && QIODevice::seek(position); }
+
+private:
+    qint64 readData(char* data, qint64 most) override
+    {
+        const qint64 size = std::min(most, m_body.size() - pos());
+        std::copy_n(m_body.constData() + pos(), size, data);
+        m_wasRead = m_wasRead || size > 0;
+        return size;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+    const QByteArray m_body;
+    bool m_wasRead = false;
+};
 
 } // namespace
 
@@ -86,7 +116,8 @@ Http::~Http() = default;
 
 void Http::Send(const HttpRequest& request, Done done)
 {
-    if (m_device.IsOnline())
+    // The last probe may be many seconds old, and a reader who presses has the right to a try.
+    if (m_device.IsOnline() || (request.isReadersOwn && m_isProbed))
         return Transmit(request, std::move(done));
     Later([self = QPointer(this), done = std::move(done)] {
         if (self)
@@ -94,26 +125,40 @@ void Http::Send(const HttpRequest& request, Done done)
     });
 }
 
-void Http::Probe(const QString& url)
+void Http::Probe(const QString& url, const std::function<void()>& done,
+                 std::optional<std::chrono::milliseconds> timeout)
 {
-    Transmit({"GET", url}, [](const HttpResponse&) {});
+    Transmit(
+        {"GET", url},
+        [done](const HttpResponse&) {
+            if (done)
+                done();
+        },
+        timeout);
 }
 
-void Http::Transmit(const HttpRequest& request, Done done)
+void Http::Transmit(const HttpRequest& request, Done done, std::optional<std::chrono::milliseconds> timeout)
 {
     if (!m_network)
         m_network = std::make_unique<QNetworkAccessManager>();
 
     // Qt verifies certificates and offers HTTP/2 unless told otherwise.
     QNetworkRequest head(QUrl::fromEncoded(request.url.toUtf8()));
-    head.setTransferTimeout(int(m_timeout.count()));
+    head.setTransferTimeout(int(timeout.value_or(m_timeout).count()));
     head.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     if (!request.contentType.isEmpty())
         head.setRawHeader("Content-Type", request.contentType);
     if (!request.authorization.isEmpty())
         head.setRawHeader("Authorization", request.authorization);
 
-    QNetworkReply* reply = m_network->sendCustomRequest(head, request.verb, request.body);
+    QNetworkReply* reply = nullptr;
+    if (request.isSentOnce) {
+        auto* body = new BodyReadOnce(request.body, &m_listener);
+        reply = m_network->sendCustomRequest(head, request.verb, body);
+        body->setParent(reply);
+    } else {
+        reply = m_network->sendCustomRequest(head, request.verb, request.body);
+    }
     const auto finish = [this, reply, done = std::move(done), pending = PendingWork()] {
         reply->deleteLater();
         const HttpResponse response = ResponseOf(*reply);

@@ -24,6 +24,10 @@ struct HttpRequest {
     QByteArray body;
     QByteArray contentType;
     QByteArray authorization;
+    /// The server may act on it as soon as it arrives, so that it goes out only when its caller sends it.
+    bool isSentOnce = false;
+    /// A reader pressed for it: it is tried even while the device counts as offline by the last probe.
+    bool isReadersOwn = false;
 };
 
 /// What came back.
@@ -55,19 +59,25 @@ public:
     Http(const Device& device, std::chrono::milliseconds timeout);
     ~Http() override;
 
-    /// Fails without trying while the device is offline.
+    /// Fails without trying while the device is offline, unless the request is the reader's own and the device knows
+    /// only by probes.
     void Send(const HttpRequest& request, Done done);
-    /// Tries whatever the device says, for the sake of the signal.
-    void Probe(const QString& url);
+    /// Tries whatever the device says, for the sake of the signal, and then calls `done`. A probe for a press that
+    /// waits on it gives up after `timeout`.
+    void Probe(const QString& url, const std::function<void()>& done = {},
+               std::optional<std::chrono::milliseconds> timeout = {});
+    /// The device's word on the network comes from how the requests end, and from probes made now and then.
+    void SetProbed() { m_isProbed = true; }
 
 signals:
     void requestEnded(bool wasAnswered);
 
 private:
-    void Transmit(const HttpRequest& request, Done done);
+    void Transmit(const HttpRequest& request, Done done, std::optional<std::chrono::milliseconds> timeout = {});
 
     const Device& m_device;
     std::chrono::milliseconds m_timeout;
+    bool m_isProbed = false;
     std::unique_ptr<QNetworkAccessManager> m_network;
     QObject m_listener; ///< Goes first, so that the requests which the manager aborts as it goes are not heard of.
 };

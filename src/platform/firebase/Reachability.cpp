@@ -8,6 +8,7 @@ namespace Zintu {
 
 Reachability::Reachability(Http& http, QString probeUrl) : QObject(&http), m_http(http), m_probeUrl(std::move(probeUrl))
 {
+    http.SetProbed();
     connect(&http, &Http::requestEnded, this, &Reachability::Set);
 
     // The system's word is only a hint: it knows nothing of a dead router, or of an emulator on this machine.
@@ -29,6 +30,13 @@ void Reachability::Set(bool isReachable)
 void Reachability::Probe()
 {
     m_http.Probe(m_probeUrl);
+}
+
+void Reachability::Recheck(const std::function<void()>& then)
+{
+    // A reader waits on it, and a connection that works answers well within this.
+    constexpr std::chrono::seconds longestWait(3);
+    m_http.Probe(m_probeUrl, then, longestWait);
 }
 
 } // namespace Zintu

@@ -17,6 +17,9 @@ public:
     /// It ends with `http`. Any answer from `probeUrl` counts, whatever its status.
     Reachability(Http& http, QString probeUrl);
 
+    /// Probes now, and calls `then` once the probe has ended, within a few seconds.
+    void Recheck(const std::function<void()>& then);
+
 signals:
     void changed(bool isReachable);
 

@@ -25,6 +25,9 @@ public:
     /// The folder that holds all that this device keeps.
     virtual QString DataFolder() const = 0;
     virtual bool IsOnline() const = 0;
+    /// Asks again at once whether the backend can be reached, where only probes tell, and then calls `then`, on the
+    /// main thread. A reader's press that needs the network goes by this rather than by the last probe.
+    virtual void Recheck(std::function<void()> then) { then(); }
 
     // In pixels.
     virtual int ScreenHeight() const = 0;

@@ -1,6 +1,7 @@
 #include "reader/chat/ReadingScreen.h"
 
 #include "config/AppState.h"
+#include "data/progress/DevicePlace.h"
 #include "platform/runtime/Stage.h"
 #include "reader/Leaving.h"
 
@@ -46,7 +47,7 @@ void ReadingScreen::WriteProgress(const Notice& onSaved)
 
 double ReadingScreen::Fraction() const
 {
-    return c > 0 ? double(c) / scriptReader->BlockCount() : 0;
+    return EpisodePlace::ChatProgress(c, scriptReader->BlockCount());
 }
 
 void ReadingScreen::Back()

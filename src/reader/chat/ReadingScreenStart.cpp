@@ -92,8 +92,8 @@ void ReadingScreen::PositionWhenReady()
     const auto linked =
         m_linkedBlockID.isEmpty() ? blocks.end() : std::ranges::find(blocks, m_linkedBlockID, &Block::blockID);
     const bool isLinked = linked != blocks.end();
-    // A place that this device kept beyond the episode's end is damaged, and so is the opening that it made.
-    if (m_saver->DropBeyond(scriptReader->BlockCount()) && m_blockIndex >= scriptReader->BlockCount())
+    // A place that this device kept and this episode could not give is damaged, and so is an opening beyond its end.
+    if (m_saver->DropMisfit(scriptReader->BlockCount()) && m_blockIndex >= scriptReader->BlockCount())
         m_blockIndex = 1;
     m_blockIndex = isLinked ? int(linked - blocks.begin()) + 1 : std::min(m_blockIndex, scriptReader->BlockCount());
     AppState::blockIndex = m_blockIndex;

@@ -16,7 +16,6 @@ namespace {
 
 constexpr double endOfPage = 0.99;    // Further than this counts as read.
 constexpr double timeForPictures = 1; // Seconds, before the page shows.
-constexpr int savedIndex = 1;         // A page has no blocks to count.
 
 } // namespace
 
@@ -43,8 +42,7 @@ void EbookReader::OnCreate()
 
 void EbookReader::OnStart()
 {
-    // A page keeps only its own index, so a place kept with another is damaged.
-    DevicePlace(Config::UserID, StoryID, SeasonID, EpisodeID).DropBeyond(savedIndex + 1);
+    DevicePlace(Config::UserID, StoryID, SeasonID, EpisodeID).DropMisfit(std::nullopt);
     const auto onProgress = [this](const MaybeDocument& saved) {
         const MaybeDocument place = DevicePlace::Raise(Config::UserID, StoryID, SeasonID, EpisodeID, saved);
         ReadStory(Fields::Number(place, Config::Progress).value_or(0));
@@ -119,7 +117,7 @@ void EbookReader::OnSroll(QPointF delta)
         return;
     currentProgress = std::clamp(1 - delta.y(), 0.0, 1.0);
     // The place of a page is how far it is scrolled, as its progress is.
-    m_saver->Keep(savedIndex, currentProgress > endOfPage ? 1 : currentProgress.value());
+    m_saver->Keep(EpisodePlace::pageIndex, currentProgress > endOfPage ? 1 : currentProgress.value());
     if (progressSaved || currentProgress <= endOfPage || previousProgress == 1)
         return;
     progressSaved = true;
@@ -138,7 +136,7 @@ void EbookReader::WriteProgress(const Notice& onSaved)
         currentProgress = 1;
     if (currentProgress > previousProgress) {
         qInfo().nospace() << "SaveProgress " << currentProgress.value() << "   " << previousProgress;
-        m_saver->Save(savedIndex, currentProgress, onSaved);
+        m_saver->Save(EpisodePlace::pageIndex, currentProgress, onSaved);
     } else { // The page may have opened at a place that only this device held.
         m_saver->SaveKept(onSaved);
     }

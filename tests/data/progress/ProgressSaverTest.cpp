@@ -18,9 +18,11 @@ protected:
     static QString Episode() { return Story() + "/seasons/s/episodes/e"; }
     static ProgressSaver Open(double progress = 0) { return {"a", "s", "e", progress}; }
 
-    /// The content of an episode, in one scene.
+    /// An episode of the catalogue, with its content in one scene.
     void AddBlocks(const QString& seasonID, int count)
     {
+        Put("stories/a");
+        Put("stories/a/seasons/" + seasonID + "/episodes/e");
         const QString scene = "stories/a/seasons/" + seasonID + "/episodes/e/scenes/c";
         Put(scene, {{"index", 0}});
         for (int block = 0; block < count; ++block)

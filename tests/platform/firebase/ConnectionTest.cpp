@@ -222,6 +222,39 @@ TEST_F(FirebaseConnection, ReachabilityFollowsTheRequests)
     EXPECT_TRUE(IsOnline());
 }
 
+TEST_F(FirebaseConnection, AReadersPressTriesTheNetworkWhateverTheLastProbeSaid)
+{
+    const auto loseTheConnection = [this] {
+        server.On("/documents", {{ScriptedServer::dropsTheConnection}});
+        Get("a/1");
+        ASSERT_FALSE(IsOnline());
+        server.On("/documents", {{404}});
+    };
+    loseTheConnection();
+    server.On(":signInWithPassword",
+              {{200, R"({"localId": "ann", "idToken": "t", "refreshToken": "r", "expiresIn": "3600"})"}});
+    const auto logIn = [] {
+        return Await<AuthUser>([](auto answer) { Services::Current().auth->SignIn("a@b.c", "secret", answer); });
+    };
+    EXPECT_EQ(ValueOf(logIn()).uid, "ann");
+    EXPECT_TRUE(IsOnline()) << "As the answer shows.";
+
+    // As a cover page asks before it says that there is no connection.
+    loseTheConnection();
+    bool asked = false;
+    ThisDevice().Recheck([&] { asked = true; });
+    Settle();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(IsOnline());
+
+    Restart({"--offline"}); // Which no answer overrules.
+    EXPECT_EQ(CodeOf(logIn()), Code::Unavailable);
+    asked = false;
+    ThisDevice().Recheck([&] { asked = true; });
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(IsOnline());
+}
+
 class FirebaseBadAnswer : public FirebaseConnection, public testing::WithParamInterface<Response> {
 protected:
     /// From now on the server answers so, and the device tries although the last request failed.

@@ -133,6 +133,30 @@ TEST_F(FirebaseOffline, APendingTallyShowsWhatItWillAddAndAddsItOnce)
     EXPECT_EQ(Read("tallies/sum")["total"], 2.75);
 }
 
+TEST_F(FirebaseOffline, AConfirmedTallyIsWhatTheServerMadeOfIt)
+{
+    const auto raise = [](double progress) {
+        Store().MergeAndTally("places/a", {{"progress", FieldValue::Maximum(progress)}}, "tallies/sum",
+                              {{"total", FieldValue::GainOf("progress")}},
+                              [](const Result<>& written) { ValueOf(written); });
+        Settle();
+    };
+    Put("places/a", {{"progress", 0.25}});
+    Put("tallies/sum", {{"total", 2.25}});
+    RestartAs("second");
+    Get("places/a");
+    Get("tallies/sum");
+    RestartAs("first");
+    raise(0.9);
+
+    // Its copy of the place is older than the server's, which gains nothing from this.
+    RestartAs("second");
+    raise(0.8);
+    SetOnline(false);
+    EXPECT_EQ(Read("places/a")["progress"], 0.9);
+    EXPECT_EQ(Read("tallies/sum")["total"], 2.9);
+}
+
 using FirebaseCallable = FirebaseOffline;
 
 TEST_F(FirebaseCallable, RunsAsTheUserWhoIsSignedIn)

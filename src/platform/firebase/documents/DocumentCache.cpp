@@ -135,21 +135,32 @@ void Remember(Database& database, const Query& query, const QList<Document>& fou
     });
 }
 
-void Confirm(Database& database, const DocumentWrite& write)
+void Confirm(Database& database, const DocumentWrite& write, const Applied& applied)
 {
-    const Result<MaybeDocument> before = ReadKept(database, write.path);
+    // What a transform made of a field is the server's word, since our copy may be older than what it held.
+    const auto keepOrForget = [&](const QString& path, const Result<MaybeDocument>& after, const DocumentMap& values) {
+        if (!after.Ok() || (!after.Value() && (path != write.path || write.kind != DocumentWrite::Kind::Delete)))
+            return Forget(database, path);
+        MaybeDocument document = after.Value();
+        if (document)
+            document->insert(values);
+        Keep(database, path, document);
+    };
     if (!write.tallyPath.isEmpty()) {
-        const Result<MaybeDocument> tallied = AfterTally(write, before, ReadKept(database, write.tallyPath));
-        if (tallied.Ok() && tallied.Value())
-            Keep(database, write.tallyPath, tallied.Value());
-        else
-            Forget(database, write.tallyPath);
+        // Its gains are the server's alone to know: without the totals that it sent back, the copy is not known.
+        DocumentWrite plain{DocumentWrite::Kind::Merge, write.tallyPath, write.tally};
+        bool isKnown = true;
+        for (auto [name, value] : plain.fields.asKeyValueRange()) {
+            if (const FieldValue* change = AsTransform(value); change && change->kind == FieldValue::Kind::GainOf) {
+                isKnown = isKnown && applied.tally.contains(name);
+                value = applied.tally.value(name);
+            }
+        }
+        const Result<MaybeDocument> before = ReadKept(database, write.tallyPath);
+        keepOrForget(write.tallyPath, isKnown ? After(plain, before) : Result<MaybeDocument>(OfflineError()),
+                     applied.tally);
     }
-    const Result<MaybeDocument> after = After(write, before);
-    if (after.Ok() && (after.Value() || write.kind == DocumentWrite::Kind::Delete))
-        Keep(database, write.path, after.Value());
-    else
-        Forget(database, write.path);
+    keepOrForget(write.path, After(write, ReadKept(database, write.path)), applied.fields);
 }
 
 Result<MaybeDocument> Read(Database& database, const QString& uid, const QString& path)

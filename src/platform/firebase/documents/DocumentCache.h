@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/embedded/DocumentWrites.h"
+#include "platform/firebase/documents/PendingWrite.h"
 
 namespace Zintu {
 
@@ -13,8 +13,8 @@ void Create(Database& database);
 
 void Remember(Database& database, const QString& path, const MaybeDocument& document);
 void Remember(Database& database, const Query& query, const QList<Document>& found);
-/// The server has taken this write.
-void Confirm(Database& database, const DocumentWrite& write);
+/// The server has taken this write, and its transforms left these values.
+void Confirm(Database& database, const DocumentWrite& write, const Applied& applied);
 
 // These answer as the server last did, with the user's pending writes applied. What was never read fails.
 Result<MaybeDocument> Read(Database& database, const QString& uid, const QString& path);

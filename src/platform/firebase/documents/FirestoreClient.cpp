@@ -60,25 +60,29 @@ void FirestoreClient::Read(const Query& query, Answer<QList<Document>> answer)
     Post(m_session.Uid(), call, {{"structuredQuery", ToStructuredQuery(query)}}, deliver);
 }
 
-void FirestoreClient::Commit(const PendingWrite& write, Answer<> answer)
+void FirestoreClient::Commit(const PendingWrite& write, Answer<Applied> answer)
 {
     // Another device's write may come between, but seldom many times running.
     constexpr int tries = 5;
     if (!write.tallyPath.isEmpty())
-        return CommitWithTally(write, tries, std::move(answer));
+        return CommitWithTally(write, tries, answer);
 
-    const auto deliver = [kind = write.kind, answer = std::move(answer)](const Result<QJsonDocument>& json) {
-        if (json.Ok())
-            return answer(json.Value()["commitTime"].isString() ? Result<>() : UnreadableAnswer());
+    const auto deliver = [write, answer = std::move(answer)](const Result<QJsonDocument>& json) {
+        if (json.Ok()) {
+            if (!json.Value()["commitTime"].isString())
+                return answer(UnreadableAnswer());
+            return answer(Applied{TransformResults(write, json.Value()["writeResults"][0])});
+        }
         // Nobody else knows the id, so this is our own earlier try, whose answer was lost.
-        const bool hadArrived = kind == DocumentWrite::Kind::Add && json.Failure().code == Error::Code::AlreadyExists;
-        answer(hadArrived ? Result<>() : json.Failure());
+        const bool hadArrived =
+            write.kind == DocumentWrite::Kind::Add && json.Failure().code == Error::Code::AlreadyExists;
+        answer(hadArrived ? Result<Applied>(Applied{}) : json.Failure());
     };
     Post(write.owner, ":commit", {{"writes", QJsonArray{ToWriteMessage(write, NameOf(write.path))}}}, deliver);
 }
 
 /// The gain is worked out from the document as it is read, and the commit holds only while it is still so.
-void FirestoreClient::CommitWithTally(const PendingWrite& write, int triesLeft, Answer<> answer)
+void FirestoreClient::CommitWithTally(const PendingWrite& write, int triesLeft, const Answer<Applied>& answer)
 {
     const QString name = NameOf(write.path);
     const auto commit = [=, this](const QJsonObject& entry) {
@@ -98,7 +102,10 @@ void FirestoreClient::CommitWithTally(const PendingWrite& write, int triesLeft, 
             const QString status = response.ServiceError()["status"].toString();
             if (response.Ok()) {
                 const Result<QJsonDocument> json = response.Json();
-                return answer(json.Ok() && json.Value()["commitTime"].isString() ? Result<>() : UnreadableAnswer());
+                if (!json.Ok() || !json.Value()["commitTime"].isString())
+                    return answer(UnreadableAnswer());
+                const QJsonValue results = json.Value()["writeResults"];
+                return answer(Applied{TransformResults(write, results[0]), TransformResults(tally, results[1])});
             }
             if (status != "FAILED_PRECONDITION" && status != "ALREADY_EXISTS")
                 return answer(response.IsRefusal() ? response.Failure()
@@ -155,8 +162,9 @@ void FirestoreClient::Post(const QString& uid, const QString& call, const QJsonO
 void FirestoreClient::Send(const QString& uid, const QString& call, const QJsonObject& body,
                            std::function<void(const HttpResponse&)> deliver)
 {
-    m_session.SendAs(uid, HttpRequest::Post(m_session.project.firestoreUrl + call, body),
-                     m_tether.Tie(std::move(deliver)));
+    HttpRequest request = HttpRequest::Post(m_session.project.firestoreUrl + call, body);
+    request.isSentOnce = call == ":commit"; // The queue decides when a write goes again.
+    m_session.SendAs(uid, request, m_tether.Tie(std::move(deliver)));
 }
 
 QString FirestoreClient::NameOf(const QString& path) const

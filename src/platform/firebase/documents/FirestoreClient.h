@@ -18,13 +18,14 @@ public:
     /// The reads of one turn of the event loop travel in one request.
     void Read(const QString& path, Answer<MaybeDocument> answer);
     void Read(const Query& query, Answer<QList<Document>> answer);
-    void Commit(const PendingWrite& write, Answer<> answer);
+    /// Sends the write once, and answers what its transforms left.
+    void Commit(const PendingWrite& write, Answer<Applied> answer);
 
 private:
     using Reads = QMap<QString, QList<Answer<MaybeDocument>>>;
 
     void BatchGet(const Reads& reads);
-    void CommitWithTally(const PendingWrite& write, int triesLeft, Answer<> answer);
+    void CommitWithTally(const PendingWrite& write, int triesLeft, const Answer<Applied>& answer);
     void Post(const QString& uid, const QString& call, const QJsonObject& body, Answer<QJsonDocument> answer);
     void Send(const QString& uid, const QString& call, const QJsonObject& body,
               std::function<void(const HttpResponse&)> deliver);

@@ -36,6 +36,17 @@ QJsonObject ToTransform(const QString& name, const FieldValue& change)
     return transform;
 }
 
+/// The fields that a write message changes by a transform, in the order of its `updateTransforms`.
+QStringList TransformedFields(const DocumentMap& fields)
+{
+    QStringList names;
+    for (const auto& [name, value] : fields.asKeyValueRange()) {
+        if (const FieldValue* change = AsTransform(value); change && change->kind != FieldValue::Kind::Delete)
+            names.append(name);
+    }
+    return names;
+}
+
 } // namespace
 
 QJsonObject ToStructuredQuery(const Query& query)
@@ -63,16 +74,16 @@ QJsonObject ToWriteMessage(const DocumentWrite& write, const QString& documentNa
 
     DocumentMap values;
     QJsonArray mask; // A field that is named here but not sent is deleted.
-    QJsonArray transforms;
     for (const auto& [name, value] : write.fields.asKeyValueRange()) {
         const FieldValue* change = AsTransform(value);
         if (!change)
             values.insert(name, value);
         if (!change || change->kind == FieldValue::Kind::Delete)
             mask.append(FieldPath(name));
-        else
-            transforms.append(ToTransform(name, *change));
     }
+    QJsonArray transforms;
+    for (const QString& name : TransformedFields(write.fields))
+        transforms.append(ToTransform(name, *AsTransform(write.fields[name])));
 
     QJsonObject message{{"update", QJsonObject{{"name", documentName}, {"fields", EncodeFields(values)}}},
                         {"updateTransforms", transforms}};
@@ -81,6 +92,19 @@ QJsonObject ToWriteMessage(const DocumentWrite& write, const QString& documentNa
     if (write.kind == DocumentWrite::Kind::Update || write.kind == DocumentWrite::Kind::Add)
         message["currentDocument"] = QJsonObject{{"exists", write.kind == DocumentWrite::Kind::Update}};
     return message;
+}
+
+DocumentMap TransformResults(const DocumentWrite& write, const QJsonValue& writeResult)
+{
+    const QJsonArray results = writeResult["transformResults"].toArray();
+    const QStringList names = TransformedFields(write.fields);
+    DocumentMap values;
+    for (qsizetype at = 0; at < std::min(names.size(), results.size()); ++at) {
+        if (const FieldValue* change = AsTransform(write.fields[names[at]]);
+            change->kind == FieldValue::Kind::Increment || change->kind == FieldValue::Kind::Maximum)
+            values.insert(names[at], DecodeValue(results[at].toObject()));
+    }
+    return values;
 }
 
 } // namespace Zintu

@@ -4,6 +4,12 @@
 
 namespace Zintu {
 
+/// What the server's transforms left in the fields of the documents that a write changed.
+struct Applied {
+    DocumentMap fields; ///< Of the document written.
+    DocumentMap tally;  ///< Of the document tallied with it.
+};
+
 /// A write that the server has not confirmed yet.
 struct PendingWrite : DocumentWrite {
     QString owner; ///< The user who made it; "" for a guest.

@@ -73,7 +73,7 @@ void WriteQueue::SendNext()
 
 void WriteQueue::Send(const PendingWrite& write)
 {
-    const auto onOutcome = [this, write](const Result<>& outcome) {
+    const auto onOutcome = [this, write](const Result<Applied>& outcome) {
         if (!outcome.Ok() && outcome.Failure().code == Error::Code::Unavailable)
             Stall(outcome.Failure());
         else
@@ -83,22 +83,22 @@ void WriteQueue::Send(const PendingWrite& write)
     m_turns.BeginWrite(write.path, [=, this] { m_client.Commit(write, onOutcome); });
 }
 
-void WriteQueue::Finish(const PendingWrite& write, const Result<>& outcome)
+void WriteQueue::Finish(const PendingWrite& write, const Result<Applied>& outcome)
 {
     if (!outcome.Ok())
         qWarning() << "The server refused a write to" << write.path << "-" << outcome.Failure().message;
 
-    const auto remove = [write, wasTaken = outcome.Ok()](Database& database) {
+    const auto remove = [write, outcome](Database& database) {
         database.Transaction([&] {
             WriteTable::Remove(database, write.id);
-            if (wasTaken)
-                DocumentCache::Confirm(database, write);
+            if (outcome.Ok())
+                DocumentCache::Confirm(database, write, outcome.Value());
         });
         return Result<>();
     };
     m_database.Run<std::monostate>(remove, [this, id = write.id, outcome](const Result<>& removed) {
         if (const Answer<> answer = m_writers.take(id))
-            answer(outcome);
+            answer(outcome.Ok() ? Result<>() : outcome.Failure());
         if (!removed.Ok())
             return Stall(removed.Failure());
         m_isSending = false;

@@ -15,6 +15,8 @@ class FirestoreClient;
 class Turns;
 
 /// Puts every write on disk, and sends them from there one by one, each only under the user who made it.
+/// One write is on its way at a time, from the moment it is read from disk until its outcome is on disk: a retry, a
+/// returning connection or a change of user only asks for the next, and waits for that one's outcome.
 class WriteQueue : public QObject {
 public:
     WriteQueue(const Device& device, const FirebaseSession& session, FirestoreClient& client, Turns& turns,
@@ -29,7 +31,8 @@ private:
     void Resume();
     void SendNext();
     void Send(const PendingWrite& write);
-    void Finish(const PendingWrite& write, const Result<>& outcome);
+    void Finish(const PendingWrite& write, const Result<Applied>& outcome);
+    /// Ends the turn of the write that was on its way, if any.
     void Stall(const Error& error);
     void AnswerWriters();
     void AnswerWaiting(const Result<>& outcome);
@@ -42,7 +45,7 @@ private:
     QMap<qint64, Answer<>> m_writers;
     QList<Answer<>> m_waiting;
     Backoff m_retries;
-    bool m_isSending = false;
+    bool m_isSending = false; ///< From the read of the next write until its outcome is kept.
 };
 
 } // namespace Zintu

@@ -58,18 +58,22 @@ QList<PendingWrite> Select(Database& database, const QString& rest, const QVaria
 
 void Create(Database& database)
 {
-    database.Execute("CREATE TABLE IF NOT EXISTS writes (id INTEGER PRIMARY KEY AUTOINCREMENT, owner TEXT, "
-                     "kind INTEGER, path TEXT, collection TEXT, fields TEXT)");
-    // A queue from before tallies were written has none.
-    if (database.Execute("SELECT 1 FROM pragma_table_info('writes') WHERE name = 'tally_path'").isEmpty()) {
-        database.Execute("ALTER TABLE writes ADD COLUMN tally_path TEXT NOT NULL DEFAULT ''");
-        database.Execute("ALTER TABLE writes ADD COLUMN tally_collection TEXT NOT NULL DEFAULT ''");
-    }
+    database.Transaction([&] {
+        database.Execute("CREATE TABLE IF NOT EXISTS writes (id INTEGER PRIMARY KEY AUTOINCREMENT, owner TEXT, "
+                         "kind INTEGER, path TEXT, collection TEXT, fields TEXT)");
+        // A queue from before tallies were written has neither column, and one that an older build left half
+        // changed, as it was ended between the two, has the first alone.
+        for (const char* column : {"tally_path", "tally_collection"}) {
+            if (database.Execute("SELECT 1 FROM pragma_table_info('writes') WHERE name = ?", {column}).isEmpty())
+                database.Execute("ALTER TABLE writes ADD COLUMN " + QString(column) + " TEXT NOT NULL DEFAULT ''");
+        }
+    });
 }
 
 qint64 Append(Database& database, const PendingWrite& write)
 {
-    database.Execute("INSERT INTO writes VALUES (NULL, coalesce(?, ''), ?, ?, ?, ?, coalesce(?, ''), coalesce(?, ''))",
+    database.Execute("INSERT INTO writes (owner, kind, path, collection, fields, tally_path, tally_collection) "
+                     "VALUES (coalesce(?, ''), ?, ?, ?, ?, coalesce(?, ''), coalesce(?, ''))",
                      {write.owner, int(write.kind), write.path, ParentOf(write.path), ToText(write), write.tallyPath,
                       ParentOf(write.tallyPath)});
     return database.Execute("SELECT last_insert_rowid()")[0][0].toLongLong();
