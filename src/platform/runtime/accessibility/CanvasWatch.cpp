@@ -4,8 +4,10 @@
 #include "platform/runtime/accessibility/FocusHandover.h"
 #include "platform/runtime/accessibility/Listing.h"
 #include "platform/runtime/accessibility/Nodes.h"
+#include "platform/runtime/accessibility/Scrolling.h"
 
 #include <QEventPoint>
+#include <QKeyEvent>
 #include <QPointerEvent>
 #include <QQuickWindow>
 
@@ -42,6 +44,8 @@ void CanvasWatch::WatchWindow(QQuickWindow* window)
             if (QQuickItem* node = NodeAround(window->activeFocusItem())) {
                 latestKeys = node;
                 FocusHandover::Note(FocusHandover::Move::Keys);
+                if (IsOn())
+                    BringIntoSight(node);
             }
         });
     }
@@ -65,27 +69,90 @@ std::optional<Listed> CanvasWatch::Holding(const QQuickItem* item)
     return std::nullopt;
 }
 
+QList<Viewed> CanvasWatch::Views()
+{
+    Update();
+    QList<Viewed> views;
+    std::ranges::copy_if(m_views, std::back_inserter(views), [](const Viewed& one) { return one.view; });
+    return views;
+}
+
+quint64 CanvasWatch::Listings()
+{
+    Update();
+    return m_listings;
+}
+
 void CanvasWatch::Update()
 {
     if (m_listed == changes && m_nodes)
         return;
-    const Listing listing(m_canvas);
-    m_nodes.emplace();
+    Listing listing(m_canvas);
+    m_nodes = std::move(listing.entries);
+    m_views = std::move(listing.views);
     m_index.clear();
-    for (qsizetype index = 0; index < listing.nodes.size(); ++index) {
-        m_nodes->append({listing.nodes[index], listing.inSight[index], listing.drawingRank[index]});
-        m_index.insert(listing.nodes[index], index);
-    }
+    for (qsizetype index = 0; index < m_nodes->size(); ++index)
+        m_index.insert((*m_nodes)[index].node, index);
     m_listed = changes;
+    ++m_listings;
 }
 
 bool CanvasWatch::eventFilter(QObject* watched, QEvent* event)
 {
-    if (IsOn() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)) {
+    if (!IsOn())
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
         latestPressed = NodeAt(Nodes(), static_cast<QPointerEvent*>(event)->points().value(0).scenePosition());
         FocusHandover::Note(FocusHandover::Move::Press);
     }
+    if (event->type() == QEvent::KeyPress && watched == m_window && !m_delivering)
+        return OnKey(static_cast<QKeyEvent*>(event));
     return QObject::eventFilter(watched, event);
+}
+
+bool CanvasWatch::OnKey(QKeyEvent* event)
+{
+    const QList<Way> ways = WaysOf(event->key());
+    if (ways.isEmpty() || event->modifiers() != Qt::NoModifier)
+        return false;
+    // What has the keys takes them first, as a field takes the arrows; the rest scroll the view around the node that
+    // the screen reader is on, or else around what has the keys.
+    m_delivering = true;
+    event->ignore();
+    static_cast<QObject*>(m_window.data())->event(event);
+    m_delivering = false;
+    if (event->isAccepted())
+        return true;
+    QQuickItem* node = FocusHandover::Focused();
+    if (!node || !Holding(node))
+        node = NodeAround(m_window->activeFocusItem());
+    if (!node || !Holding(node))
+        return true;
+    const QStringList offered = ScrollActions(node);
+    const auto way = std::ranges::find_if(ways, [&offered](Way one) { return offered.contains(ActionOf(one)); });
+    Scroll(node, way != ways.end() ? *way : ways.first());
+    return true;
+}
+
+QList<Way> CanvasWatch::WaysOf(int key)
+{
+    // A page key moves a view that scrolls only sideways sideways.
+    switch (key) {
+    case Qt::Key_PageDown:
+        return {Way::Down, Way::Right};
+    case Qt::Key_PageUp:
+        return {Way::Up, Way::Left};
+    case Qt::Key_Down:
+        return {Way::Down};
+    case Qt::Key_Up:
+        return {Way::Up};
+    case Qt::Key_Left:
+        return {Way::Left};
+    case Qt::Key_Right:
+        return {Way::Right};
+    default:
+        return {};
+    }
 }
 
 } // namespace Zintu::Accessibility

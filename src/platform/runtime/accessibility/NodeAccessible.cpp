@@ -6,6 +6,7 @@
 #include "platform/runtime/accessibility/Fingertip.h"
 #include "platform/runtime/accessibility/Nodes.h"
 #include "platform/runtime/accessibility/ScreenReader.h"
+#include "platform/runtime/accessibility/Scrolling.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -24,11 +25,8 @@ bool askingQtQuick = false;
 QAccessibleInterface* NodeFactory(const QString&, QObject* object)
 {
     auto* item = qobject_cast<QQuickItem*>(object);
-    // A field keeps the interface that it has, which reads and edits its text.
-    if (askingQtQuick || !item || qobject_cast<Stage*>(item) || item->inherits("QQuickTextInput") ||
-        item->inherits("QQuickTextEdit")) {
+    if (askingQtQuick || !item || qobject_cast<Stage*>(item))
         return nullptr;
-    }
     // Qt Quick's own factory answers the inner question and caches its interface under the item; the interface
     // returned here then takes the item's place in the cache, and drops Qt Quick's when it goes.
     askingQtQuick = true;
@@ -58,8 +56,7 @@ bool IsControl(QAccessible::Role role)
 
 CanvasAccessible* CanvasOf(const QQuickItem* item)
 {
-    Stage* canvas = FindAbove<Stage>(item);
-    return canvas ? dynamic_cast<CanvasAccessible*>(QAccessible::queryAccessibleInterface(canvas)) : nullptr;
+    return CanvasAccessible::Of(item);
 }
 
 double HoldSeconds()
@@ -125,6 +122,8 @@ QStringList NodeAccessible::actionNames() const
                 names.append(name);
         }
     }
+    if (m_item && Touchable())
+        names += ScrollActions(m_item);
     return names;
 }
 
@@ -155,21 +154,37 @@ void NodeAccessible::doAction(const QString& name)
     const std::optional<QPointF> point = Touchable();
     if (!point || !m_item->window())
         return;
-    if ((name == pressAction() || name == toggleAction()) && Presses())
+    if ((name == pressAction() || name == toggleAction()) && Presses()) {
         Fingertip::Tap(m_item->window(), *point);
-    else if (name == ScreenReader::HoldAction(m_item))
+    } else if (name == ScreenReader::HoldAction(m_item)) {
         Fingertip::Hold(m_item->window(), *point, HoldSeconds());
-    else if (QAccessibleActionInterface* quick = m_quick->actionInterface())
+    } else if (const std::optional<Way> way = WayOf(name)) {
+        Scroll(m_item, *way);
+    } else if (QAccessibleActionInterface* quick = m_quick->actionInterface()) {
+        if (name == setFocusAction())
+            BringIntoSight(m_item);
         quick->doAction(name);
+    }
 }
 
-QList<std::pair<QAccessibleInterface*, QRegion>> NodeAccessible::ChildrenInSight() const
+const QList<std::pair<QAccessible::Id, QRegion>>& NodeAccessible::ChildrenInSight() const
 {
-    QList<std::pair<QAccessibleInterface*, QRegion>> children;
+    const CanvasAccessible* canvas = m_item ? CanvasOf(m_item) : nullptr;
+    // Away from any canvas nothing says when to work them out again.
+    const std::optional<quint64> listing = canvas ? std::optional(canvas->Listings()) : std::nullopt;
+    if (!listing || m_childrenOf != listing) {
+        m_children = WorkOutChildren(canvas);
+        m_childrenOf = listing;
+    }
+    return m_children;
+}
+
+QList<std::pair<QAccessible::Id, QRegion>> NodeAccessible::WorkOutChildren(const CanvasAccessible* canvas) const
+{
+    QList<std::pair<QAccessible::Id, QRegion>> children;
     const int count = m_quick->childCount();
     if (count == 0 || !m_item)
         return children;
-    const CanvasAccessible* canvas = CanvasOf(m_item);
     // An item away from any canvas keeps all it holds; one that the canvas no longer lists holds nothing in sight.
     const std::optional<Listed> holder = canvas ? canvas->Holding(m_item) : std::nullopt;
     if (canvas && !holder)
@@ -180,24 +195,32 @@ QList<std::pair<QAccessibleInterface*, QRegion>> NodeAccessible::ChildrenInSight
             continue;
         const auto* item = qobject_cast<const QQuickItem*>(child->object());
         if (!holder || !item) {
-            children.append({child, holder ? holder->inSight : QRegion()});
+            children.append({QAccessible::uniqueId(child), holder ? holder->inSight : QRegion()});
             continue;
         }
         if (!item->isVisible() || Presence(item) <= 0)
             continue;
         // Whole pixels, so that a thin bar in sight stays.
         if (QRegion inSight = holder->inSight & SceneRect(item).toAlignedRect(); !inSight.isEmpty())
-            children.append({child, inSight});
+            children.append({QAccessible::uniqueId(child), inSight});
     }
     return children;
 }
 
-QList<QAccessibleInterface*> NodeAccessible::Children() const
+QAccessibleInterface* NodeAccessible::child(int index) const
 {
-    QList<QAccessibleInterface*> children;
-    for (const auto& [child, inSight] : ChildrenInSight())
-        children.append(child);
-    return children;
+    const QList<std::pair<QAccessible::Id, QRegion>>& children = ChildrenInSight();
+    return index >= 0 && index < children.size() ? QAccessible::accessibleInterface(children[index].first) : nullptr;
+}
+
+int NodeAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    if (!child)
+        return -1;
+    const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
+    const QList<std::pair<QAccessible::Id, QRegion>>& children = ChildrenInSight();
+    const auto found = std::ranges::find_if(children, [id](const auto& one) { return one.first == id; });
+    return found != children.end() ? int(found - children.begin()) : -1;
 }
 
 QAccessibleInterface* NodeAccessible::childAt(int x, int y) const
@@ -207,12 +230,13 @@ QAccessibleInterface* NodeAccessible::childAt(int x, int y) const
         return m_quick->childAt(x, y);
     // The deepest child under the point, of those drawn last where it lies in sight.
     const QPoint point = shown->mapFromGlobal(QPoint(x, y));
-    const QList<std::pair<QAccessibleInterface*, QRegion>> children = ChildrenInSight();
+    const QList<std::pair<QAccessible::Id, QRegion>>& children = ChildrenInSight();
     for (auto child = children.crbegin(); child != children.crend(); ++child) {
-        if (!child->second.contains(point))
+        QAccessibleInterface* found = QAccessible::accessibleInterface(child->first);
+        if (!found || !child->second.contains(point))
             continue;
-        QAccessibleInterface* deeper = child->first->childAt(x, y);
-        return deeper ? deeper : child->first;
+        QAccessibleInterface* deeper = found->childAt(x, y);
+        return deeper ? deeper : found;
     }
     return nullptr;
 }
