@@ -123,14 +123,15 @@ bool CanvasWatch::OnKey(QKeyEvent* event)
     m_delivering = false;
     if (event->isAccepted())
         return true;
-    QQuickItem* node = FocusHandover::Focused();
-    if (!node || !Holding(node))
-        node = NodeAround(m_window->activeFocusItem());
-    if (!node || !Holding(node))
-        return true;
-    const QStringList offered = ScrollActions(node);
-    const auto way = std::ranges::find_if(ways, [&offered](Way one) { return offered.contains(ActionOf(one)); });
-    Scroll(node, way != ways.end() ? *way : ways.first());
+    for (QQuickItem* node : {FocusHandover::Focused(), NodeAround(m_window->activeFocusItem())}) {
+        if (!node || !Holding(node) || !InAView(node))
+            continue;
+        const QStringList offered = ScrollActions(node);
+        const auto way = std::ranges::find_if(ways, [&offered](Way one) { return offered.contains(ActionOf(one)); });
+        Scroll(node, way != ways.end() ? *way : ways.first());
+        break;
+    }
+    // Delivered already.
     return true;
 }
 

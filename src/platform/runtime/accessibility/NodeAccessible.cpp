@@ -4,6 +4,7 @@
 #include "platform/runtime/Stage.h"
 #include "platform/runtime/accessibility/CanvasAccessible.h"
 #include "platform/runtime/accessibility/Fingertip.h"
+#include "platform/runtime/accessibility/FocusHandover.h"
 #include "platform/runtime/accessibility/Nodes.h"
 #include "platform/runtime/accessibility/ScreenReader.h"
 #include "platform/runtime/accessibility/Scrolling.h"
@@ -161,9 +162,10 @@ void NodeAccessible::doAction(const QString& name)
     } else if (const std::optional<Way> way = WayOf(name)) {
         Scroll(m_item, *way);
     } else if (QAccessibleActionInterface* quick = m_quick->actionInterface()) {
-        if (name == setFocusAction())
-            BringIntoSight(m_item);
         quick->doAction(name);
+        // The screen reader is where it asked to be, and sees all of it.
+        if (name == setFocusAction() && m_item)
+            FocusHandover::Focus(m_item);
     }
 }
 

@@ -157,6 +157,11 @@ bool IsScrolling(const QQuickItem* item)
     return item->inherits("QQuickFlickable") || dynamic_cast<const Stepper*>(item);
 }
 
+bool InAView(const QQuickItem* node)
+{
+    return !ViewsAround(node).isEmpty();
+}
+
 QStringList ScrollActions(const QQuickItem* node)
 {
     const QList<QQuickItem*> views = ViewsAround(node);

@@ -30,6 +30,9 @@ protected:
 /// Whether `item` is a view that a finger scrolls: a Flickable, or a Stepper.
 bool IsScrolling(const QQuickItem* item);
 
+/// Whether a view that scrolls holds `node`.
+bool InAView(const QQuickItem* node);
+
 /// The scroll actions that the views around `node` offer, one for each way that one of them can still move. None is
 /// offered that way once every view there is at its end, which is how a screen reader learns that there is no more.
 QStringList ScrollActions(const QQuickItem* node);
