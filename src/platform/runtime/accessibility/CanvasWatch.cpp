@@ -1,6 +1,7 @@
 #include "platform/runtime/accessibility/CanvasWatch.h"
 
 #include "platform/runtime/accessibility/CanvasAccessible.h"
+#include "platform/runtime/accessibility/Fingertip.h"
 #include "platform/runtime/accessibility/FocusHandover.h"
 #include "platform/runtime/accessibility/Listing.h"
 #include "platform/runtime/accessibility/Nodes.h"
@@ -101,6 +102,8 @@ bool CanvasWatch::eventFilter(QObject* watched, QEvent* event)
 {
     if (!IsOn())
         return QObject::eventFilter(watched, event);
+    if (watched == m_window)
+        Fingertip::Watch(event);
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
         latestPressed = NodeAt(Nodes(), static_cast<QPointerEvent*>(event)->points().value(0).scenePosition());
         FocusHandover::Note(FocusHandover::Move::Press);

@@ -155,10 +155,19 @@ void NodeAccessible::doAction(const QString& name)
     const std::optional<QPointF> point = Touchable();
     if (!point || !m_item->window())
         return;
-    if ((name == pressAction() || name == toggleAction()) && Presses()) {
-        Fingertip::Tap(m_item->window(), *point);
-    } else if (name == ScreenReader::HoldAction(m_item)) {
-        Fingertip::Hold(m_item->window(), *point, HoldSeconds());
+    const bool presses = (name == pressAction() || name == toggleAction()) && Presses();
+    if (presses || name == ScreenReader::HoldAction(m_item)) {
+        // A real finger that is down keeps its tap; the press follows once it has lifted, where the node is then.
+        Fingertip::WhenFree([item = m_item, presses] {
+            auto* node = item ? dynamic_cast<NodeAccessible*>(QAccessible::queryAccessibleInterface(item)) : nullptr;
+            const std::optional<QPointF> point = node ? node->Touchable() : std::nullopt;
+            if (!point || !item->window())
+                return;
+            if (presses)
+                Fingertip::Tap(item->window(), *point);
+            else
+                Fingertip::Hold(item->window(), *point, HoldSeconds());
+        });
     } else if (const std::optional<Way> way = WayOf(name)) {
         Scroll(m_item, *way);
     } else if (QAccessibleActionInterface* quick = m_quick->actionInterface()) {
