@@ -1,6 +1,7 @@
 #include "accounts/AccountsTest.h"
 #include "app/menu/ScreenMenu.h"
 #include "platform/runtime/accessibility/Nodes.h"
+#include "platform/runtime/accessibility/Scrolling.h"
 #include "support/ScreenReading.h"
 
 #include <QAccessible>
@@ -231,6 +232,67 @@ TEST_F(ScrolledKit, ANodeThatTakesTheFocusComesWhollyIntoSight)
         phone->Wait(0.25);
     }
     EXPECT_TRUE(wholly("Card 4", screen)) << "the keys' focus brings it in too";
+}
+
+} // namespace Zintu::Test
+
+namespace Zintu::Test {
+
+class ScrolledUnder : public WithScreenReader<AccountsTest> {};
+
+TEST_F(ScrolledUnder, TheTabBarANodeHeardBeforeDoesNothingWhenPressed)
+{
+    Put("users/" + Config::UserID, {{"categories", "mystery"}});
+    phone->Open("MenuScene");
+    phone->Wait(4);
+    NodeNamed(Tree(), "Library")->actionInterface()->doAction("Scroll Down");
+    phone->Wait(0.5);
+
+    // The lowest caption heard of a card above the third of the four tabs, Profile.
+    const QRectF bar = Accessibility::SceneRect(phone->Find<ScreenMenu>());
+    const QRectF tab(bar.left() + bar.width() / 2, bar.top() + bar.height() / 4, bar.width() / 4, bar.height() / 2);
+    QAccessibleInterface* caption = nullptr;
+    QRectF rect;
+    const std::function<void(QAccessibleInterface*)> visit = [&](QAccessibleInterface* node) {
+        const auto* item = qobject_cast<QQuickItem*>(node->object());
+        if (item && node->text(QAccessible::Name).endsWith(" Episodes") && Accessibility::InAView(item)) {
+            const QRectF at = Accessibility::SceneRect(item);
+            if (at.center().x() > tab.left() && at.center().x() < tab.right() && (!caption || at.top() > rect.top())) {
+                caption = node;
+                rect = at;
+            }
+        }
+        for (int index = 0; index < node->childCount(); ++index) {
+            if (QAccessibleInterface* child = node->child(index))
+                visit(child);
+        }
+    };
+    visit(Tree());
+    ASSERT_TRUE(caption);
+    ASSERT_LT(rect.height(), bar.height());
+
+    // The page is pulled down until the caption lies under the tab bar.
+    QQuickItem* page = nullptr;
+    for (QQuickItem* item = qobject_cast<QQuickItem*>(caption->object()); item; item = item->parentItem()) {
+        if (item->inherits("QQuickFlickable"))
+            page = item;
+    }
+    ASSERT_TRUE(page);
+    const qreal scale = Accessibility::SceneRect(page).height() / page->height();
+    auto* item = qobject_cast<QQuickItem*>(caption->object());
+    // The page's layout follows as it moves, so it is pulled again by what that took.
+    for (int pull = 0; pull < 3 && !tab.contains(Accessibility::SceneRect(item).center()); ++pull) {
+        const qreal distance = tab.center().y() - Accessibility::SceneRect(item).center().y();
+        page->setProperty("contentY", page->property("contentY").toReal() - distance / scale);
+        phone->Wait(0.5);
+    }
+    ASSERT_TRUE(tab.contains(Accessibility::SceneRect(item).center()));
+    ASSERT_TRUE(caption->state().invisible) << "no longer listed";
+
+    const QStringList before = Reachable();
+    caption->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    phone->Wait(1);
+    EXPECT_EQ(Reachable(), before) << "neither the tab under it nor the card";
 }
 
 } // namespace Zintu::Test

@@ -83,9 +83,13 @@ NodeAccessible::~NodeAccessible()
 QAccessible::State NodeAccessible::state() const
 {
     QAccessible::State state = m_quick->state();
-    // A node that a screen reader held on to, and that a cover has hidden since.
-    if (const CanvasAccessible* canvas = m_item ? CanvasOf(m_item) : nullptr; canvas && !canvas->Holding(m_item))
-        state.invisible = true;
+    // A node that a screen reader held on to, and that a cover or a scroll has hidden since, also within a node that
+    // is still in sight.
+    if (const CanvasAccessible* canvas = m_item ? CanvasOf(m_item) : nullptr) {
+        const std::optional<Listed> holder = canvas->Holding(m_item);
+        if (!holder || (holder->inSight & SceneRect(m_item).toAlignedRect()).isEmpty())
+            state.invisible = true;
+    }
     return state;
 }
 
