@@ -190,6 +190,17 @@ TEST_F(PressedOnTheCoverPage, WhileAFingerIsDownWaitsForItToLiftAndKeepsItsTap)
     EXPECT_THAT(Said(), Contains("Unfollow")) << "and then the press";
 }
 
+TEST_F(PressedOnTheCoverPage, TwoPressesInARowAreTwoTapsAndNoDoubleClick)
+{
+    QAccessibleInterface* like = NodeNamed(Tree(), "Like");
+    ASSERT_TRUE(like);
+    like->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    like->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    phone->Wait(1);
+    EXPECT_THAT(Said(), Contains("3,423 likes")) << "liked and taken back";
+    EXPECT_FALSE(like->state().checked);
+}
+
 /// A cover in the reader, the way a screen reader opens and closes it.
 struct ReaderCover {
     const char* name;

@@ -4,11 +4,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QQuickWindow>
-#include <QStyleHints>
 
 namespace Zintu::Accessibility {
 
@@ -23,16 +21,13 @@ std::vector<std::function<void()>> waiting;
 
 void Send(QQuickWindow* window, QEvent::Type type, QPointF point)
 {
-    // Each press is a press of its own, never the second half of a double click, however soon it follows another.
-    static quint64 last = 0;
+    // Qt Quick makes no double click of events sent to the window, so two presses soon after each other stay two taps.
     static QElapsedTimer sinceStart;
     if (!sinceStart.isValid())
         sinceStart.start();
-    const auto apart = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval()) + 1;
-    last = std::max(quint64(sinceStart.elapsed()), type == QEvent::MouseButtonPress ? last + apart : last);
     const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
     QMouseEvent event(type, point, point, window->mapToGlobal(point), Qt::LeftButton, held, Qt::NoModifier);
-    event.setTimestamp(last);
+    event.setTimestamp(quint64(sinceStart.elapsed()));
     sending = true;
     QCoreApplication::sendEvent(window, &event);
     sending = false;
