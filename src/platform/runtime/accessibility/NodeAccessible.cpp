@@ -26,6 +26,8 @@ bool askingQtQuick = false;
 QAccessibleInterface* NodeFactory(const QString&, QObject* object)
 {
     auto* item = qobject_cast<QQuickItem*>(object);
+    // A field is wrapped too, so that what it holds is listed only while it shows; its text is read and edited through
+    // Qt Quick's own interface still.
     if (askingQtQuick || !item || qobject_cast<Stage*>(item))
         return nullptr;
     // Qt Quick's own factory answers the inner question and caches its interface under the item; the interface
