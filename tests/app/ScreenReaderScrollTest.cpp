@@ -80,7 +80,8 @@ protected:
         } else {
             node->actionInterface()->doAction(action);
         }
-        phone->Wait(0.5);
+        // A card of a stack eases into its place before the screen reader goes there.
+        phone->Wait(1.5);
         return QAccessible::queryAccessibleInterface(ScreenReader::Focused());
     }
 };
@@ -116,6 +117,7 @@ TEST_P(Scrolled, ByAScreenAtATimeToWhatLayOutOfSightAndNoFurther)
 
 INSTANTIATE_TEST_SUITE_P(Screens, Scrolled,
                          Values(ScrollWalk{"HomeLibrary", {}, "Scroll Down", "The Tenant Below"},
+                                ScrollWalk{"HomeStack", {}, "Scroll Right", "Mystery  ·  2 Episodes"},
                                 ScrollWalk{"HomeLibraryByKeys", {}, "Scroll Down", "Left to Rise", false, true},
                                 ScrollWalk{"Ebook", {"An Atlas of Whales", "Start"}, "Scroll Down", "Episode 2 of 3"},
                                 ScrollWalk{"CoverPageEpisodes", {"An Atlas of Whales"}, "Scroll Down", "3. The Atlas"},

@@ -190,22 +190,24 @@ bool Scroll(QQuickItem* node, Way way)
         return false;
     }
 
-    const QList<QQuickItem*> before = ListedWithin(*canvas, *view);
-    QQuickItem* brought = nullptr;
     if (auto* stepper = dynamic_cast<Stepper*>(*view)) {
-        brought = stepper->Step(way);
-    } else {
-        const Axis& axis = AxisOf(way);
-        const QRectF shown = InSightOf(canvas->Views(), *view).value_or(SceneRect(*view));
-        const qreal page = &axis == &vertical ? shown.height() : shown.width();
-        Shift(*view, axis, Onwards(way) ? page : -page);
+        // What it brings forward moves into its place over a few frames, and the screen reader goes there once it
+        // rests.
+        if (QQuickItem* brought = stepper->Step(way))
+            FocusHandover::Arrive(static_cast<QQuickItem*>(canvas->object()), brought, nullptr, nullptr);
+        Relisted(*canvas);
+        return true;
     }
+
+    const QList<QQuickItem*> before = ListedWithin(*canvas, *view);
+    const Axis& axis = AxisOf(way);
+    const QRectF shown = InSightOf(canvas->Views(), *view).value_or(SceneRect(*view));
+    const qreal page = &axis == &vertical ? shown.height() : shown.width();
+    Shift(*view, axis, Onwards(way) ? page : -page);
     Relisted(*canvas);
     const QList<QQuickItem*> after = ListedWithin(*canvas, *view);
-    if (!brought || !after.contains(brought)) {
-        const auto came = std::ranges::find_if(after, [&before](QQuickItem* one) { return !before.contains(one); });
-        brought = came != after.end() ? *came : nullptr;
-    }
+    const auto came = std::ranges::find_if(after, [&before](QQuickItem* one) { return !before.contains(one); });
+    QQuickItem* brought = came != after.end() ? *came : nullptr;
     if (!brought && !after.isEmpty() && !CanMove(*view, way))
         brought = Onwards(way) ? after.last() : after.first();
     if (brought)
