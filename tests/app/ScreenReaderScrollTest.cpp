@@ -129,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, Scrolled,
 
 namespace Zintu::Test {
 
-/// A strip of cards and a list of rows longer than the screen, the lower part of the list under an opaque bar.
+/// A strip of cards and a list of rows longer than the screen, the lower part of the list under an opaque bar, and a
+/// button below.
 class ScrolledKit : public WithScreenReader<AppTest> {
 protected:
     void SetUp() override
@@ -151,6 +152,7 @@ protected:
                 delegate: Pressable { width: ListView.view.width; height: 150; text: "Row " + (index + 1) }
             }
             Rectangle { y: 1300; width: parent.width; height: 300; ScreenReader.opaque: true }
+            Pressable { y: 1600; text: "Done" }
         })");
         phone->Wait(0.5);
     }
@@ -210,6 +212,14 @@ TEST_F(ScrolledKit, ThePageAndArrowKeysScrollWhereTheScreenReaderIs)
     phone->Press(Qt::Key_Down);
     phone->Wait(0.25);
     EXPECT_EQ(Focused(), "Row 60") << "at the end, the screen reader hears what lies there";
+}
+
+TEST_F(ScrolledKit, APageKeyOutsideAnyViewScrollsTheLargest)
+{
+    NodeNamed(Tree(), "Done")->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    phone->Press(Qt::Key_PageDown);
+    phone->Wait(0.25);
+    EXPECT_THAT(Reachable(), AllOf(Contains("Card 1"), Not(Contains("Row 1")), Contains("Row 7")));
 }
 
 TEST_F(ScrolledKit, ANodeThatTakesTheFocusComesWhollyIntoSight)

@@ -119,14 +119,26 @@ bool CanvasWatch::OnKey(QKeyEvent* event)
     if (ways.isEmpty() || event->modifiers() != Qt::NoModifier)
         return false;
     // What has the keys takes them first, as a field takes the arrows; the rest scroll the view around the node that
-    // the screen reader is on, or else around what has the keys.
+    // the screen reader is on, or else around what has the keys, or else the largest in sight.
     m_delivering = true;
     event->ignore();
     static_cast<QObject*>(m_window.data())->event(event);
     m_delivering = false;
     if (event->isAccepted())
         return true;
-    for (QQuickItem* node : {FocusHandover::Focused(), NodeAround(m_window->activeFocusItem())}) {
+    QList<QQuickItem*> nodes{FocusHandover::Focused(), NodeAround(m_window->activeFocusItem())};
+    // Where neither is in a view, as on a bar above it, the screen's largest view in sight scrolls, by its first node.
+    const QList<Viewed> views = Views();
+    const auto largest = std::ranges::max_element(
+        views, {}, [](const Viewed& one) { return qint64(one.inSight.width()) * one.inSight.height(); });
+    if (largest != views.end()) {
+        const QList<Listed> listed = Nodes();
+        const auto first = std::ranges::find_if(
+            listed, [view = largest->view.data()](const Listed& one) { return IsWithin(one.node, view); });
+        if (first != listed.end())
+            nodes.append(first->node);
+    }
+    for (QQuickItem* node : nodes) {
         if (!node || !Holding(node) || !InAView(node))
             continue;
         const QStringList offered = ScrollActions(node);

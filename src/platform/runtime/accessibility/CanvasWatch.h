@@ -20,7 +20,8 @@ QQuickItem* NodeAt(const QList<Listed>& listed, QPointF point);
 
 /// What a screen reader needs of the canvas between its questions: the nodes, listed again only after a frame or a
 /// cover has changed them, the node that the latest press landed on, and the node that last took the keys. While one
-/// listens, the page and arrow keys that nothing takes scroll the view that the screen reader is in.
+/// listens, the page and arrow keys that nothing takes scroll the view that the screen reader is in, or else the
+/// screen's largest.
 class CanvasWatch : public QObject {
 public:
     explicit CanvasWatch(QQuickItem* canvas);
