@@ -248,9 +248,10 @@ QAccessibleInterface* NodeAccessible::childAt(int x, int y) const
     // The deepest child under the point, of those drawn last where it lies in sight.
     const QPoint point = shown->mapFromGlobal(QPoint(x, y));
     const QList<std::pair<QAccessible::Id, QRegion>>& children = ChildrenInSight();
-    for (auto child = children.crbegin(); child != children.crend(); ++child) {
-        QAccessibleInterface* found = QAccessible::accessibleInterface(child->first);
-        if (!found || !child->second.contains(point))
+    for (qsizetype index = children.size() - 1; index >= 0; --index) {
+        const auto& [id, inSight] = children[index];
+        QAccessibleInterface* found = QAccessible::accessibleInterface(id);
+        if (!found || !inSight.contains(point))
             continue;
         QAccessibleInterface* deeper = found->childAt(x, y);
         return deeper ? deeper : found;
