@@ -111,17 +111,45 @@ void Shift(QQuickItem* view, const Axis& axis, qreal distance)
     view->ensurePolished();
 }
 
-/// Tells the screen reader that what the canvas lists has changed.
-void Relisted(const CanvasAccessible& canvas)
+/// Held by QPointer, since a list lets go of the rows that it scrolls away.
+QList<QPointer<QQuickItem>> ListedNodes(const CanvasAccessible& canvas)
 {
-    CanvasWatch::Changed();
-    QAccessibleEvent event(canvas.object(), QAccessible::ObjectReorder);
+    QList<QPointer<QQuickItem>> nodes;
+    for (const Listed& entry : canvas.Listing())
+        nodes.append(entry.node);
+    return nodes;
+}
+
+void Tell(QObject* object, QAccessible::Event type)
+{
+    QAccessibleEvent event(object, type);
     QAccessible::updateAccessibility(&event);
 }
 
-QList<QQuickItem*> ListedWithin(const CanvasAccessible& canvas, const QQuickItem* view)
+/// Tells the screen reader that what the canvas lists has changed since it listed `before`. Qt 6.4 sends a reorder
+/// over AT-SPI in a form that its clients drop, so each node that left the listing or came into it is told of too.
+void Relisted(const CanvasAccessible& canvas, const QList<QPointer<QQuickItem>>& before)
 {
-    QList<QQuickItem*> within;
+    CanvasWatch::Changed();
+    const QList<QPointer<QQuickItem>> after = ListedNodes(canvas);
+    for (QQuickItem* node : before) {
+        if (node && !after.contains(node)) {
+            Tell(node, QAccessible::ObjectHide);
+            Tell(node, QAccessible::ObjectDestroyed);
+        }
+    }
+    for (QQuickItem* node : after) {
+        if (!before.contains(node)) {
+            Tell(node, QAccessible::ObjectCreated);
+            Tell(node, QAccessible::ObjectShow);
+        }
+    }
+    Tell(canvas.object(), QAccessible::ObjectReorder);
+}
+
+QList<QPointer<QQuickItem>> ListedWithin(const CanvasAccessible& canvas, const QQuickItem* view)
+{
+    QList<QPointer<QQuickItem>> within;
     for (const Listed& entry : canvas.Listing()) {
         if (IsWithin(entry.node, view))
             within.append(entry.node);
@@ -184,29 +212,32 @@ bool Scroll(QQuickItem* node, Way way)
     const auto view = std::ranges::find_if(views, [way](const QQuickItem* one) { return CanMove(one, way); });
     if (view == views.end()) {
         // At the end already: the screen reader hears what lies there.
-        const QList<QQuickItem*> there = views.isEmpty() ? QList<QQuickItem*>() : ListedWithin(*canvas, views.first());
+        const QList<QPointer<QQuickItem>> there =
+            views.isEmpty() ? QList<QPointer<QQuickItem>>() : ListedWithin(*canvas, views.first());
         if (!there.isEmpty())
             FocusHandover::Focus(Onwards(way) ? there.last() : there.first());
         return false;
     }
 
+    const QList<QPointer<QQuickItem>> listed = ListedNodes(*canvas);
     if (auto* stepper = dynamic_cast<Stepper*>(*view)) {
         // What it brings forward moves into its place over a few frames, and the screen reader goes there once it
         // rests.
         if (QQuickItem* brought = stepper->Step(way))
             FocusHandover::Arrive(static_cast<QQuickItem*>(canvas->object()), brought, nullptr, nullptr);
-        Relisted(*canvas);
+        Relisted(*canvas, listed);
         return true;
     }
 
-    const QList<QQuickItem*> before = ListedWithin(*canvas, *view);
+    const QList<QPointer<QQuickItem>> before = ListedWithin(*canvas, *view);
     const Axis& axis = AxisOf(way);
     const QRectF shown = InSightOf(canvas->Views(), *view).value_or(SceneRect(*view));
     const qreal page = &axis == &vertical ? shown.height() : shown.width();
     Shift(*view, axis, Onwards(way) ? page : -page);
-    Relisted(*canvas);
-    const QList<QQuickItem*> after = ListedWithin(*canvas, *view);
-    const auto came = std::ranges::find_if(after, [&before](QQuickItem* one) { return !before.contains(one); });
+    Relisted(*canvas, listed);
+    const QList<QPointer<QQuickItem>> after = ListedWithin(*canvas, *view);
+    const auto came =
+        std::ranges::find_if(after, [&before](const QPointer<QQuickItem>& one) { return !before.contains(one); });
     QQuickItem* brought = came != after.end() ? *came : nullptr;
     if (!brought && !after.isEmpty() && !CanMove(*view, way))
         brought = Onwards(way) ? after.last() : after.first();
@@ -222,6 +253,7 @@ void BringIntoSight(QQuickItem* node)
         return;
     // Within a few pixels is in sight, as what the canvas lists keeps off a node's rounded edges.
     constexpr qreal slack = 2;
+    const QList<QPointer<QQuickItem>> listed = ListedNodes(*canvas);
     bool moved = false;
     // An inner view that shows nothing yet, as a list below the screen, moves once the outer has brought it in.
     for (int pass = 0; pass < 2; ++pass) {
@@ -255,7 +287,7 @@ void BringIntoSight(QQuickItem* node)
         if (!moved)
             return;
     }
-    Relisted(*canvas);
+    Relisted(*canvas, listed);
 }
 
 } // namespace Zintu::Accessibility
