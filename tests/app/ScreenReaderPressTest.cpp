@@ -3,6 +3,7 @@
 #include "support/ScreenReading.h"
 
 #include <QAccessible>
+#include <QTest>
 
 namespace Zintu::Test {
 
@@ -173,6 +174,31 @@ TEST_F(PressedOnTheCoverPage, AKeptTabDoesNothingUnderAnAlert)
     EXPECT_FALSE(episodes->state().invisible);
     EXPECT_FALSE(episodes->state().selected) << "the kept tab switched nothing";
     EXPECT_THAT(Reachable(), Contains("View replies"));
+}
+
+TEST_F(PressedOnTheCoverPage, WhileAFingerIsDownWaitsForItToLiftAndKeepsItsTap)
+{
+    QQuickItem* like = phone->Labelled("Like");
+    ASSERT_TRUE(like);
+    const QPoint onLike = like->mapToScene(QPointF(like->width() / 2, like->height() / 2)).toPoint();
+    QTest::mousePress(&phone->Window(), Qt::LeftButton, {}, onLike);
+    PressNode("Follow");
+    EXPECT_THAT(Said(), Not(Contains("Unfollow"))) << "not while the finger is down";
+    QTest::mouseRelease(&phone->Window(), Qt::LeftButton, {}, onLike);
+    phone->Wait(1);
+    EXPECT_THAT(Said(), Contains("3,424 likes")) << "the finger's tap";
+    EXPECT_THAT(Said(), Contains("Unfollow")) << "and then the press";
+}
+
+TEST_F(PressedOnTheCoverPage, TwoPressesInARowAreTwoTapsAndNoDoubleClick)
+{
+    QAccessibleInterface* like = NodeNamed(Tree(), "Like");
+    ASSERT_TRUE(like);
+    like->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    like->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    phone->Wait(1);
+    EXPECT_THAT(Said(), Contains("3,423 likes")) << "liked and taken back";
+    EXPECT_FALSE(like->state().checked);
 }
 
 /// A cover in the reader, the way a screen reader opens and closes it.

@@ -94,3 +94,26 @@ INSTANTIATE_TEST_SUITE_P(Screens, CutOffCards,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace Zintu::Test
+
+namespace Zintu::Test {
+
+class SearchField : public WithScreenReader<SampleTest> {};
+
+TEST_F(SearchField, HoldsClearOnlyWhileThereIsTextToClear)
+{
+    Put("users/" + Config::UserID, {{"categories", "mystery"}});
+    phone->Open("MenuScene");
+    phone->Wait(4);
+    QAccessibleInterface* field = NodeNamed(Tree(), "Search");
+    ASSERT_TRUE(field && field->role() == QAccessible::EditableText);
+    EXPECT_EQ(field->childCount(), 0);
+    EXPECT_THAT(Reachable(), Not(Contains("Clear")));
+
+    phone->Tap("Search");
+    phone->Type("Rain");
+    phone->Wait(1);
+    EXPECT_THAT(Reachable(), Contains("Clear"));
+    EXPECT_EQ(ValueOf(Tree(), "Search"), "Rain") << "the field still reads its text";
+}
+
+} // namespace Zintu::Test

@@ -6,6 +6,8 @@ ListView {
     id: view
 
     clip: true
+    // Its rows are pressed, never chosen: the arrow keys scroll it, as a screen reader's do.
+    keyNavigationEnabled: false
     flickDeceleration: Theme.flickDeceleration
     maximumFlickVelocity: Theme.flickVelocity
 

@@ -20,6 +20,8 @@ public:
     Q_INVOKABLE void Move(int direction);
     /// Brings the card at `focus`, counted from the top, to the front.
     Q_INVOKABLE void ResetLayout(int focus = 0);
+    int CardCount() { return int(Cards().size()); }
+    StackItem* FrontCard() { return Cards().value(focusedIndex); }
 
 protected:
     void OnEnable() override { polish(); }

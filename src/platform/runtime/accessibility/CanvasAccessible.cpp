@@ -1,5 +1,6 @@
 #include "platform/runtime/accessibility/CanvasAccessible.h"
 
+#include "platform/runtime/Items.h"
 #include "platform/runtime/Stage.h"
 #include "platform/runtime/accessibility/CanvasWatch.h"
 #include "platform/runtime/accessibility/FocusHandover.h"
@@ -36,6 +37,12 @@ bool IsOn()
 
 CanvasAccessible::CanvasAccessible(QQuickItem* canvas) : m_canvas(canvas), m_watch(new CanvasWatch(canvas)) {}
 
+CanvasAccessible* CanvasAccessible::Of(const QQuickItem* item)
+{
+    Stage* canvas = FindAbove<Stage>(item);
+    return canvas ? dynamic_cast<CanvasAccessible*>(QAccessible::queryAccessibleInterface(canvas)) : nullptr;
+}
+
 QWindow* CanvasAccessible::window() const
 {
     return m_canvas ? m_canvas->window() : nullptr;
@@ -48,12 +55,14 @@ QAccessibleInterface* CanvasAccessible::parent() const
 
 QAccessibleInterface* CanvasAccessible::child(int index) const
 {
-    return QAccessible::queryAccessibleInterface(Nodes().value(index));
+    QQuickItem* node = Nodes().value(index);
+    return node ? QAccessible::queryAccessibleInterface(node) : nullptr;
 }
 
 int CanvasAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    return child ? int(Nodes().indexOf(qobject_cast<QQuickItem*>(child->object()))) : -1;
+    auto* node = child ? qobject_cast<QQuickItem*>(child->object()) : nullptr;
+    return node ? int(Nodes().indexOf(node)) : -1;
 }
 
 QAccessibleInterface* CanvasAccessible::childAt(int x, int y) const
@@ -97,14 +106,29 @@ QList<Listed> CanvasAccessible::Listing() const
     return m_watch ? m_watch->Nodes() : QList<Listed>();
 }
 
-QList<QQuickItem*> CanvasAccessible::Nodes() const
+QList<Viewed> CanvasAccessible::Views() const
 {
-    QList<QQuickItem*> nodes;
-    if (m_watch) {
-        for (const Listed& one : m_watch->Nodes())
-            nodes.append(one.node);
+    return m_watch ? m_watch->Views() : QList<Viewed>();
+}
+
+quint64 CanvasAccessible::Listings() const
+{
+    return m_watch ? m_watch->Listings() : 0;
+}
+
+const QList<QPointer<QQuickItem>>& CanvasAccessible::Nodes() const
+{
+    if (!m_watch) {
+        m_nodes.clear();
+        return m_nodes;
     }
-    return nodes;
+    if (const quint64 listing = m_watch->Listings(); m_nodesOf != listing) {
+        m_nodes.clear();
+        for (const Listed& one : m_watch->Nodes())
+            m_nodes.append(one.node);
+        m_nodesOf = listing;
+    }
+    return m_nodes;
 }
 
 } // namespace Accessibility

@@ -23,6 +23,9 @@ public:
     // An interface is made only once a screen reader asks, so that presses and frames cost nothing without one.
     explicit CanvasAccessible(QQuickItem* canvas);
 
+    /// The interface of the canvas that `item` is drawn on, if any.
+    static CanvasAccessible* Of(const QQuickItem* item);
+
     bool isValid() const override { return m_canvas; }
     QObject* object() const override { return m_canvas; }
     QWindow* window() const override;
@@ -41,12 +44,18 @@ public:
     /// What the canvas lists of `item`: see CanvasWatch::Holding.
     std::optional<Listed> Holding(const QQuickItem* item) const;
     QList<Listed> Listing() const;
+    QList<Viewed> Views() const;
+    /// Counts the listings made: see CanvasWatch::Listings.
+    quint64 Listings() const;
 
 private:
-    QList<QQuickItem*> Nodes() const;
+    /// The nodes listed, worked out once for each listing; one that has gone since is null until the next.
+    const QList<QPointer<QQuickItem>>& Nodes() const;
 
     QPointer<QQuickItem> m_canvas;
     QPointer<CanvasWatch> m_watch;
+    mutable QList<QPointer<QQuickItem>> m_nodes;
+    mutable std::optional<quint64> m_nodesOf; // The listing that `m_nodes` is of.
 };
 
 } // namespace Accessibility

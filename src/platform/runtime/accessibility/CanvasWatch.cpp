@@ -1,11 +1,14 @@
 #include "platform/runtime/accessibility/CanvasWatch.h"
 
 #include "platform/runtime/accessibility/CanvasAccessible.h"
+#include "platform/runtime/accessibility/Fingertip.h"
 #include "platform/runtime/accessibility/FocusHandover.h"
 #include "platform/runtime/accessibility/Listing.h"
 #include "platform/runtime/accessibility/Nodes.h"
+#include "platform/runtime/accessibility/Scrolling.h"
 
 #include <QEventPoint>
+#include <QKeyEvent>
 #include <QPointerEvent>
 #include <QQuickWindow>
 
@@ -42,6 +45,8 @@ void CanvasWatch::WatchWindow(QQuickWindow* window)
             if (QQuickItem* node = NodeAround(window->activeFocusItem())) {
                 latestKeys = node;
                 FocusHandover::Note(FocusHandover::Move::Keys);
+                if (IsOn())
+                    BringIntoSight(node);
             }
         });
     }
@@ -65,27 +70,105 @@ std::optional<Listed> CanvasWatch::Holding(const QQuickItem* item)
     return std::nullopt;
 }
 
+QList<Viewed> CanvasWatch::Views()
+{
+    Update();
+    QList<Viewed> views;
+    std::ranges::copy_if(m_views, std::back_inserter(views), [](const Viewed& one) { return one.view; });
+    return views;
+}
+
+quint64 CanvasWatch::Listings()
+{
+    Update();
+    return m_listings;
+}
+
 void CanvasWatch::Update()
 {
     if (m_listed == changes && m_nodes)
         return;
-    const Listing listing(m_canvas);
-    m_nodes.emplace();
+    Listing listing(m_canvas);
+    m_nodes = std::move(listing.entries);
+    m_views = std::move(listing.views);
     m_index.clear();
-    for (qsizetype index = 0; index < listing.nodes.size(); ++index) {
-        m_nodes->append({listing.nodes[index], listing.inSight[index], listing.drawingRank[index]});
-        m_index.insert(listing.nodes[index], index);
-    }
+    for (qsizetype index = 0; index < m_nodes->size(); ++index)
+        m_index.insert((*m_nodes)[index].node, index);
     m_listed = changes;
+    ++m_listings;
 }
 
 bool CanvasWatch::eventFilter(QObject* watched, QEvent* event)
 {
-    if (IsOn() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)) {
+    if (!IsOn())
+        return QObject::eventFilter(watched, event);
+    if (watched == m_window)
+        Fingertip::Watch(event);
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
         latestPressed = NodeAt(Nodes(), static_cast<QPointerEvent*>(event)->points().value(0).scenePosition());
         FocusHandover::Note(FocusHandover::Move::Press);
     }
+    if (event->type() == QEvent::KeyPress && watched == m_window && !m_delivering)
+        return OnKey(static_cast<QKeyEvent*>(event));
     return QObject::eventFilter(watched, event);
+}
+
+bool CanvasWatch::OnKey(QKeyEvent* event)
+{
+    const QList<Way> ways = WaysOf(event->key());
+    if (ways.isEmpty() || event->modifiers() != Qt::NoModifier)
+        return false;
+    // What has the keys takes them first, as a field takes the arrows; the rest scroll the view around the node that
+    // the screen reader is on, or else around what has the keys, or else the largest in sight.
+    m_delivering = true;
+    event->ignore();
+    static_cast<QObject*>(m_window.data())->event(event);
+    m_delivering = false;
+    if (event->isAccepted())
+        return true;
+    QList<QQuickItem*> nodes{FocusHandover::Focused(), NodeAround(m_window->activeFocusItem())};
+    // Where neither is in a view, as on a bar above it, the screen's largest view in sight scrolls, by its first node.
+    const QList<Viewed> views = Views();
+    const auto largest = std::ranges::max_element(
+        views, {}, [](const Viewed& one) { return qint64(one.inSight.width()) * one.inSight.height(); });
+    if (largest != views.end()) {
+        const QList<Listed> listed = Nodes();
+        const auto first = std::ranges::find_if(
+            listed, [view = largest->view.data()](const Listed& one) { return IsWithin(one.node, view); });
+        if (first != listed.end())
+            nodes.append(first->node);
+    }
+    for (QQuickItem* node : nodes) {
+        if (!node || !Holding(node) || !InAView(node))
+            continue;
+        const QStringList offered = ScrollActions(node);
+        const auto way = std::ranges::find_if(ways, [&offered](Way one) { return offered.contains(ActionOf(one)); });
+        Scroll(node, way != ways.end() ? *way : ways.first());
+        break;
+    }
+    // Delivered already.
+    return true;
+}
+
+QList<Way> CanvasWatch::WaysOf(int key)
+{
+    // A page key moves a view that scrolls only sideways sideways.
+    switch (key) {
+    case Qt::Key_PageDown:
+        return {Way::Down, Way::Right};
+    case Qt::Key_PageUp:
+        return {Way::Up, Way::Left};
+    case Qt::Key_Down:
+        return {Way::Down};
+    case Qt::Key_Up:
+        return {Way::Up};
+    case Qt::Key_Left:
+        return {Way::Left};
+    case Qt::Key_Right:
+        return {Way::Right};
+    default:
+        return {};
+    }
 }
 
 } // namespace Zintu::Accessibility

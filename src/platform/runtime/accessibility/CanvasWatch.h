@@ -1,28 +1,27 @@
 #pragma once
 
+#include "platform/runtime/accessibility/Listing.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QQuickItem>
-#include <QRegion>
 
 #include <optional>
 
+class QKeyEvent;
 class QQuickWindow;
 
 namespace Zintu::Accessibility {
 
-/// A node that is listed, with the part of it in sight and when it was drawn.
-struct Listed {
-    QPointer<QQuickItem> node;
-    QRegion inSight;
-    qsizetype drawingRank;
-};
+enum class Way; // See Scrolling.
 
 /// The node drawn last under a point of the scene, if any.
 QQuickItem* NodeAt(const QList<Listed>& listed, QPointF point);
 
 /// What a screen reader needs of the canvas between its questions: the nodes, listed again only after a frame or a
-/// cover has changed them, the node that the latest press landed on, and the node that last took the keys.
+/// cover has changed them, the node that the latest press landed on, and the node that last took the keys. While one
+/// listens, the page and arrow keys that nothing takes scroll the view that the screen reader is in, or else the
+/// screen's largest.
 class CanvasWatch : public QObject {
 public:
     explicit CanvasWatch(QQuickItem* canvas);
@@ -33,6 +32,10 @@ public:
     static QQuickItem* LatestKeys() { return latestKeys; }
 
     QList<Listed> Nodes();
+    /// The views that scroll, with what shows of each.
+    QList<Viewed> Views();
+    /// Counts the listings made, so that what is worked out from one is kept until the next.
+    quint64 Listings();
     /// The listed node that is `item` or holds it, as a node within a node does, if any.
     std::optional<Listed> Holding(const QQuickItem* item);
 
@@ -42,6 +45,10 @@ private:
     /// Lists the nodes again if a frame or a cover may have changed them.
     void Update();
     void WatchWindow(QQuickWindow* window);
+    /// Whether the key has been taken, by what has the keys or by a view that it scrolled.
+    bool OnKey(QKeyEvent* event);
+    /// The ways that a key moves a view, the first that one can move.
+    static QList<Way> WaysOf(int key);
 
     /// Counts the frames and covers that may have changed what is listed.
     static inline quint64 changes = 0;
@@ -53,8 +60,11 @@ private:
     QMetaObject::Connection m_frames;
     QMetaObject::Connection m_keys;
     std::optional<QList<Listed>> m_nodes;
+    QList<Viewed> m_views;
     QHash<const QQuickItem*, qsizetype> m_index; // Of each of `m_nodes`.
     quint64 m_listed = 0;
+    quint64 m_listings = 0;
+    bool m_delivering = false; // While a key goes to what has the keys, before it may scroll.
 };
 
 } // namespace Zintu::Accessibility

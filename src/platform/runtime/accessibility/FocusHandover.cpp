@@ -5,6 +5,7 @@
 #include "platform/runtime/accessibility/Listing.h"
 #include "platform/runtime/accessibility/Nodes.h"
 #include "platform/runtime/accessibility/ScreenReader.h"
+#include "platform/runtime/accessibility/Scrolling.h"
 
 #include <QAccessible>
 #include <QQuickWindow>
@@ -72,6 +73,7 @@ void FocusHandover::Focus(QQuickItem* node)
     // Not a field, whose keys would bring up the keyboard unasked.
     if (node->activeFocusOnTab() && !node->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
         node->forceActiveFocus(Qt::OtherFocusReason);
+    BringIntoSight(node);
     QAccessibleEvent event(node, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }
@@ -104,15 +106,16 @@ void FocusHandover::OnFrame()
     if (!wish->area) {
         // Back from a cover, unless the screen reader is on something still in sight.
         const Wish went = *std::exchange(wish, std::nullopt);
-        if (focused && listing.nodes.contains(focused))
+        const QList<QQuickItem*> nodes = listing.Nodes();
+        if (focused && nodes.contains(focused))
             return;
-        QQuickItem* back = WayBack(went.wayBack, listing.nodes);
-        for (qsizetype index = 0; !back && index < listing.nodes.size(); ++index) {
-            if (listing.inSight[index].intersects(went.region.toAlignedRect()))
-                back = listing.nodes[index];
+        QQuickItem* back = WayBack(went.wayBack, nodes);
+        for (const Listed& entry : listing.entries) {
+            if (!back && entry.inSight.intersects(went.region.toAlignedRect()))
+                back = entry.node;
         }
         if (!back)
-            back = listing.nodes.value(0);
+            back = nodes.value(0);
         if (back)
             Focus(back);
         return;

@@ -26,9 +26,10 @@ public:
     static void Arrive(QQuickItem* canvas, QQuickItem* area, ScreenReader* cover, QQuickItem* opener);
     /// Moves the screen reader back from `cover`, which has gone.
     static void Leave(ScreenReader* cover);
+    /// Moves the screen reader to `node` now, and brings it into sight.
+    static void Focus(QQuickItem* node);
 
 private:
-    static void Focus(QQuickItem* node);
     static void OnFrame();
     /// The first of `opener` and the openers of the covers it lay on that is still listed.
     static QQuickItem* WayBack(QQuickItem* opener, const QList<QQuickItem*>& listed);

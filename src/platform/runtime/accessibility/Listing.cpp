@@ -3,33 +3,46 @@
 #include "platform/runtime/accessibility/Nodes.h"
 #include "platform/runtime/accessibility/ReadingOrder.h"
 #include "platform/runtime/accessibility/ScreenReader.h"
+#include "platform/runtime/accessibility/Scrolling.h"
 
 namespace Zintu::Accessibility {
 
 Listing::Listing(QQuickItem* canvas)
 {
     Visit(canvas, SceneRect(canvas));
-    // From the last drawn back, each hiding what comes before it.
+    // From the last drawn back, each hiding what comes before it. What was hidden after each of them is kept while
+    // there are views, whose own content never hides them.
     QRegion hidden;
+    std::vector<QRegion> hiddenAfter(m_drawn.size());
+    QList<QRegion> drawnInSight;
     for (auto index = qsizetype(m_drawn.size()) - 1; index >= 0; --index) {
         const Drawn& drawn = m_drawn[index];
-        if (!drawn.isNode) {
+        hiddenAfter[index] = hidden;
+        if (drawn.kind == Drawn::Kind::Hider) {
             hidden += drawn.rect.toAlignedRect();
+        } else if (drawn.kind == Drawn::Kind::View) {
+            const QRegion seen = Inside(drawn.rect) - hiddenAfter[drawn.end - 1];
+            if (!seen.isEmpty())
+                views.append({drawn.item, seen.boundingRect()});
         } else if (QRegion seen = Inside(drawn.rect) - hidden; !seen.isEmpty()) {
             inDrawingOrder.append(drawn.item);
-            inSight.append(seen);
+            drawnInSight.append(seen);
         }
     }
     std::ranges::reverse(inDrawingOrder);
-    std::ranges::reverse(inSight);
-    const QList<QRegion> drawnInSight = std::exchange(inSight, {});
-    for (const qsizetype index : ReadingOrder(canvas, inDrawingOrder, drawnInSight)) {
-        nodes.append(inDrawingOrder[index]);
-        inSight.append(drawnInSight[index]);
-        drawingRank.append(index);
-    }
+    std::ranges::reverse(drawnInSight);
+    for (const qsizetype index : ReadingOrder(canvas, inDrawingOrder, drawnInSight))
+        entries.append({inDrawingOrder[index], drawnInSight[index], index});
     for (const QQuickItem* header : std::as_const(m_headers))
         HeadFirst(header);
+}
+
+QList<QQuickItem*> Listing::Nodes() const
+{
+    QList<QQuickItem*> nodes;
+    for (const Listed& entry : entries)
+        nodes.append(entry.node);
+    return nodes;
 }
 
 QList<QQuickItem*> Listing::Within(const QQuickItem* area) const
@@ -51,13 +64,19 @@ void Listing::Visit(QQuickItem* item, QRectF clip)
         if (!IsShown(child))
             continue;
         if (ScreenReader::HidesBeneath(child))
-            m_drawn.push_back({child, SceneRect(child) & clip, false});
+            m_drawn.push_back({child, SceneRect(child) & clip, Drawn::Kind::Hider});
         if (ScreenReader::IsHeader(child))
             m_headers.append(child);
-        if (IsNode(child))
-            m_drawn.push_back({child, SceneRect(child) & clip, true});
-        else
+        if (IsNode(child)) {
+            m_drawn.push_back({child, SceneRect(child) & clip, Drawn::Kind::Node});
+        } else if (IsScrolling(child)) {
+            const std::size_t at = m_drawn.size();
+            m_drawn.push_back({child, SceneRect(child) & clip, Drawn::Kind::View});
             Visit(child, clip);
+            m_drawn[at].end = m_drawn.size();
+        } else {
+            Visit(child, clip);
+        }
     }
 }
 
@@ -69,32 +88,19 @@ bool Listing::InAHeader(const QQuickItem* node) const
 void Listing::HeadFirst(const QQuickItem* header)
 {
     const QQuickItem* parent = header->parentItem();
-    const auto firstOfRest = std::ranges::find_if(
-        nodes, [this, parent](const QQuickItem* node) { return IsWithin(node, parent) && !InAHeader(node); });
-    if (!parent || firstOfRest == nodes.end())
+    const auto firstOfRest = std::ranges::find_if(entries, [this, parent](const Listed& entry) {
+        return IsWithin(entry.node, parent) && !InAHeader(entry.node);
+    });
+    if (!parent || firstOfRest == entries.end())
         return;
-    QList<QQuickItem*> headed;
-    QList<QRegion> headedInSight;
-    QList<qsizetype> headedRank;
-    QList<QQuickItem*> rest;
-    QList<QRegion> restInSight;
-    QList<qsizetype> restRank;
-    qsizetype at = -1;
     // What is heard before the rest already stays where it is.
-    const qsizetype restStarts = firstOfRest - nodes.begin();
-    for (qsizetype index = 0; index < nodes.size(); ++index) {
-        const bool isHeaded = index > restStarts && IsWithin(nodes[index], header);
-        if (index == restStarts)
-            at = rest.size();
-        (isHeaded ? headed : rest).append(nodes[index]);
-        (isHeaded ? headedInSight : restInSight).append(inSight[index]);
-        (isHeaded ? headedRank : restRank).append(drawingRank[index]);
-    }
-    if (headed.isEmpty())
-        return;
-    nodes = rest.mid(0, at) + headed + rest.mid(at);
-    inSight = restInSight.mid(0, at) + headedInSight + restInSight.mid(at);
-    drawingRank = restRank.mid(0, at) + headedRank + restRank.mid(at);
+    const qsizetype restStarts = firstOfRest - entries.begin();
+    QList<Listed> headed;
+    QList<Listed> rest;
+    for (qsizetype index = 0; index < entries.size(); ++index)
+        (index > restStarts && IsWithin(entries[index].node, header) ? headed : rest).append(entries[index]);
+    if (!headed.isEmpty())
+        entries = rest.mid(0, restStarts) + headed + rest.mid(restStarts);
 }
 
 } // namespace Zintu::Accessibility

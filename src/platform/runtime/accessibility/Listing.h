@@ -1,32 +1,49 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QQuickItem>
 #include <QRegion>
 
 namespace Zintu::Accessibility {
 
+/// A node that is listed, with the part of it in sight and when it was drawn.
+struct Listed {
+    QPointer<QQuickItem> node;
+    QRegion inSight;       // In the scene's coordinates.
+    qsizetype drawingRank; // The later drawn, the higher.
+};
+
+/// A view that scrolls, with the part of it in sight, in the scene, that what is drawn over it leaves.
+struct Viewed {
+    QPointer<QQuickItem> view;
+    QRect inSight;
+};
+
 /// The nodes of the canvas that are in sight, as a screen reader is to hear them: in reading order (see ReadingOrder),
 /// except that what a header holds comes before the rest of the header's parent. Of each it keeps the part that no
-/// clipping item around it cuts off and nothing drawn after it hides.
+/// clipping item around it cuts off and nothing drawn after it hides. Of the views that scroll it keeps what shows.
 class Listing {
 public:
     explicit Listing(QQuickItem* canvas);
 
-    QList<QQuickItem*> nodes;     // As they are heard.
-    QList<QRegion> inSight;       // Of each of `nodes`, in the scene's coordinates.
-    QList<qsizetype> drawingRank; // Of each of `nodes`: the later drawn, the higher.
+    QList<Listed> entries; // As they are heard.
     QList<QQuickItem*> inDrawingOrder;
+    QList<Viewed> views;
 
+    QList<QQuickItem*> Nodes() const;
     /// The nodes of `area`, in drawing order.
     QList<QQuickItem*> Within(const QQuickItem* area) const;
 
 private:
-    /// A node, or an item that hides what was drawn before it; either with what its clip leaves of it.
+    /// A node, an item that hides what was drawn before it, or a view that scrolls; each with what its clip leaves of
+    /// it. A view also keeps where what it holds ends among the drawn, since only what is drawn after that hides it.
     struct Drawn {
+        enum class Kind { Node, Hider, View };
         QQuickItem* item;
         QRectF rect;
-        bool isNode;
+        Kind kind;
+        std::size_t end = 0;
     };
 
     void Visit(QQuickItem* item, QRectF clip);

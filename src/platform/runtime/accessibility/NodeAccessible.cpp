@@ -4,8 +4,10 @@
 #include "platform/runtime/Stage.h"
 #include "platform/runtime/accessibility/CanvasAccessible.h"
 #include "platform/runtime/accessibility/Fingertip.h"
+#include "platform/runtime/accessibility/FocusHandover.h"
 #include "platform/runtime/accessibility/Nodes.h"
 #include "platform/runtime/accessibility/ScreenReader.h"
+#include "platform/runtime/accessibility/Scrolling.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -24,11 +26,10 @@ bool askingQtQuick = false;
 QAccessibleInterface* NodeFactory(const QString&, QObject* object)
 {
     auto* item = qobject_cast<QQuickItem*>(object);
-    // A field keeps the interface that it has, which reads and edits its text.
-    if (askingQtQuick || !item || qobject_cast<Stage*>(item) || item->inherits("QQuickTextInput") ||
-        item->inherits("QQuickTextEdit")) {
+    // A field is wrapped too, so that what it holds is listed only while it shows; its text is read and edited through
+    // Qt Quick's own interface still.
+    if (askingQtQuick || !item || qobject_cast<Stage*>(item))
         return nullptr;
-    }
     // Qt Quick's own factory answers the inner question and caches its interface under the item; the interface
     // returned here then takes the item's place in the cache, and drops Qt Quick's when it goes.
     askingQtQuick = true;
@@ -58,8 +59,7 @@ bool IsControl(QAccessible::Role role)
 
 CanvasAccessible* CanvasOf(const QQuickItem* item)
 {
-    Stage* canvas = FindAbove<Stage>(item);
-    return canvas ? dynamic_cast<CanvasAccessible*>(QAccessible::queryAccessibleInterface(canvas)) : nullptr;
+    return CanvasAccessible::Of(item);
 }
 
 double HoldSeconds()
@@ -85,9 +85,13 @@ NodeAccessible::~NodeAccessible()
 QAccessible::State NodeAccessible::state() const
 {
     QAccessible::State state = m_quick->state();
-    // A node that a screen reader held on to, and that a cover has hidden since.
-    if (const CanvasAccessible* canvas = m_item ? CanvasOf(m_item) : nullptr; canvas && !canvas->Holding(m_item))
-        state.invisible = true;
+    // A node that a screen reader held on to, and that a cover or a scroll has hidden since, also within a node that
+    // is still in sight.
+    if (const CanvasAccessible* canvas = m_item ? CanvasOf(m_item) : nullptr) {
+        const std::optional<Listed> holder = canvas->Holding(m_item);
+        if (!holder || (holder->inSight & SceneRect(m_item).toAlignedRect()).isEmpty())
+            state.invisible = true;
+    }
     return state;
 }
 
@@ -125,6 +129,8 @@ QStringList NodeAccessible::actionNames() const
                 names.append(name);
         }
     }
+    if (m_item && Touchable())
+        names += ScrollActions(m_item);
     return names;
 }
 
@@ -155,21 +161,47 @@ void NodeAccessible::doAction(const QString& name)
     const std::optional<QPointF> point = Touchable();
     if (!point || !m_item->window())
         return;
-    if ((name == pressAction() || name == toggleAction()) && Presses())
-        Fingertip::Tap(m_item->window(), *point);
-    else if (name == ScreenReader::HoldAction(m_item))
-        Fingertip::Hold(m_item->window(), *point, HoldSeconds());
-    else if (QAccessibleActionInterface* quick = m_quick->actionInterface())
+    const bool presses = (name == pressAction() || name == toggleAction()) && Presses();
+    if (presses || name == ScreenReader::HoldAction(m_item)) {
+        // A real finger that is down keeps its tap; the press follows once it has lifted, where the node is then.
+        Fingertip::WhenFree([item = m_item, presses] {
+            auto* node = item ? dynamic_cast<NodeAccessible*>(QAccessible::queryAccessibleInterface(item)) : nullptr;
+            const std::optional<QPointF> point = node ? node->Touchable() : std::nullopt;
+            if (!point || !item->window())
+                return;
+            if (presses)
+                Fingertip::Tap(item->window(), *point);
+            else
+                Fingertip::Hold(item->window(), *point, HoldSeconds());
+        });
+    } else if (const std::optional<Way> way = WayOf(name)) {
+        Scroll(m_item, *way);
+    } else if (QAccessibleActionInterface* quick = m_quick->actionInterface()) {
         quick->doAction(name);
+        // The screen reader is where it asked to be, and sees all of it.
+        if (name == setFocusAction() && m_item)
+            FocusHandover::Focus(m_item);
+    }
 }
 
-QList<std::pair<QAccessibleInterface*, QRegion>> NodeAccessible::ChildrenInSight() const
+const QList<std::pair<QAccessible::Id, QRegion>>& NodeAccessible::ChildrenInSight() const
 {
-    QList<std::pair<QAccessibleInterface*, QRegion>> children;
+    const CanvasAccessible* canvas = m_item ? CanvasOf(m_item) : nullptr;
+    // Away from any canvas nothing says when to work them out again.
+    const std::optional<quint64> listing = canvas ? std::optional(canvas->Listings()) : std::nullopt;
+    if (!listing || m_childrenOf != listing) {
+        m_children = WorkOutChildren(canvas);
+        m_childrenOf = listing;
+    }
+    return m_children;
+}
+
+QList<std::pair<QAccessible::Id, QRegion>> NodeAccessible::WorkOutChildren(const CanvasAccessible* canvas) const
+{
+    QList<std::pair<QAccessible::Id, QRegion>> children;
     const int count = m_quick->childCount();
     if (count == 0 || !m_item)
         return children;
-    const CanvasAccessible* canvas = CanvasOf(m_item);
     // An item away from any canvas keeps all it holds; one that the canvas no longer lists holds nothing in sight.
     const std::optional<Listed> holder = canvas ? canvas->Holding(m_item) : std::nullopt;
     if (canvas && !holder)
@@ -180,24 +212,32 @@ QList<std::pair<QAccessibleInterface*, QRegion>> NodeAccessible::ChildrenInSight
             continue;
         const auto* item = qobject_cast<const QQuickItem*>(child->object());
         if (!holder || !item) {
-            children.append({child, holder ? holder->inSight : QRegion()});
+            children.append({QAccessible::uniqueId(child), holder ? holder->inSight : QRegion()});
             continue;
         }
         if (!item->isVisible() || Presence(item) <= 0)
             continue;
         // Whole pixels, so that a thin bar in sight stays.
         if (QRegion inSight = holder->inSight & SceneRect(item).toAlignedRect(); !inSight.isEmpty())
-            children.append({child, inSight});
+            children.append({QAccessible::uniqueId(child), inSight});
     }
     return children;
 }
 
-QList<QAccessibleInterface*> NodeAccessible::Children() const
+QAccessibleInterface* NodeAccessible::child(int index) const
 {
-    QList<QAccessibleInterface*> children;
-    for (const auto& [child, inSight] : ChildrenInSight())
-        children.append(child);
-    return children;
+    const QList<std::pair<QAccessible::Id, QRegion>>& children = ChildrenInSight();
+    return index >= 0 && index < children.size() ? QAccessible::accessibleInterface(children[index].first) : nullptr;
+}
+
+int NodeAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    if (!child)
+        return -1;
+    const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
+    const QList<std::pair<QAccessible::Id, QRegion>>& children = ChildrenInSight();
+    const auto found = std::ranges::find_if(children, [id](const auto& one) { return one.first == id; });
+    return found != children.end() ? int(found - children.begin()) : -1;
 }
 
 QAccessibleInterface* NodeAccessible::childAt(int x, int y) const
@@ -207,12 +247,14 @@ QAccessibleInterface* NodeAccessible::childAt(int x, int y) const
         return m_quick->childAt(x, y);
     // The deepest child under the point, of those drawn last where it lies in sight.
     const QPoint point = shown->mapFromGlobal(QPoint(x, y));
-    const QList<std::pair<QAccessibleInterface*, QRegion>> children = ChildrenInSight();
-    for (auto child = children.crbegin(); child != children.crend(); ++child) {
-        if (!child->second.contains(point))
+    const QList<std::pair<QAccessible::Id, QRegion>>& children = ChildrenInSight();
+    for (qsizetype index = children.size() - 1; index >= 0; --index) {
+        const auto& [id, inSight] = children[index];
+        QAccessibleInterface* found = QAccessible::accessibleInterface(id);
+        if (!found || !inSight.contains(point))
             continue;
-        QAccessibleInterface* deeper = child->first->childAt(x, y);
-        return deeper ? deeper : child->first;
+        QAccessibleInterface* deeper = found->childAt(x, y);
+        return deeper ? deeper : found;
     }
     return nullptr;
 }

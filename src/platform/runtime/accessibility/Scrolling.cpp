@@ -1,0 +1,293 @@
+#include "platform/runtime/accessibility/Scrolling.h"
+
+#include "platform/runtime/Stage.h"
+#include "platform/runtime/accessibility/CanvasAccessible.h"
+#include "platform/runtime/accessibility/CanvasWatch.h"
+#include "platform/runtime/accessibility/FocusHandover.h"
+#include "platform/runtime/accessibility/Nodes.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+
+namespace Zintu::Accessibility {
+
+namespace {
+
+/// The names of a Flickable's properties along one axis, and the bit of its `flickableDirection` that moves it so.
+struct Axis {
+    const char* position;
+    const char* origin;
+    const char* size;
+    const char* extent;
+    const char* before;
+    const char* after;
+    int direction;
+};
+
+constexpr Axis vertical{"contentY", "originY", "contentHeight", "height", "topMargin", "bottomMargin", 2};
+constexpr Axis horizontal{"contentX", "originX", "contentWidth", "width", "leftMargin", "rightMargin", 1};
+constexpr std::array ways{Way::Up, Way::Down, Way::Left, Way::Right};
+
+const Axis& AxisOf(Way way)
+{
+    return way == Way::Up || way == Way::Down ? vertical : horizontal;
+}
+
+/// Whether the way brings what lies after, below or to the right.
+bool Onwards(Way way)
+{
+    return way == Way::Down || way == Way::Right;
+}
+
+/// Where a Flickable's content may rest along an axis, and where it is, as its wheel keeps it.
+struct Range {
+    qreal first;
+    qreal last;
+    qreal at;
+};
+
+Range RangeOf(const QQuickItem* view, const Axis& axis)
+{
+    const auto get = [view](const char* name) { return view->property(name).toReal(); };
+    const qreal first = get(axis.origin) - get(axis.before);
+    return {first, std::max(first, get(axis.origin) + get(axis.size) + get(axis.after) - get(axis.extent)),
+            get(axis.position)};
+}
+
+bool MovesAlong(const QQuickItem* view, const Axis& axis)
+{
+    // Qt's AutoFlickDirection and AutoFlickIfNeeded move along either axis that the content overflows.
+    const int direction = view->property("flickableDirection").toInt();
+    const bool automatic = direction == 0 || direction == 0xc;
+    return view->property("interactive").toBool() && (automatic || (direction & axis.direction) != 0);
+}
+
+bool CanMove(const QQuickItem* view, Way way)
+{
+    if (const auto* stepper = dynamic_cast<const Stepper*>(view))
+        return stepper->CanStep(way);
+    const Axis& axis = AxisOf(way);
+    if (!MovesAlong(view, axis))
+        return false;
+    // Less than a pixel from the end is at it.
+    constexpr qreal slack = 0.5;
+    const Range range = RangeOf(view, axis);
+    return Onwards(way) ? range.at < range.last - slack : range.at > range.first + slack;
+}
+
+/// The scrolling views that hold `node`, the innermost first.
+QList<QQuickItem*> ViewsAround(const QQuickItem* node)
+{
+    QList<QQuickItem*> views;
+    for (QQuickItem* item = node->parentItem(); item && !qobject_cast<Stage*>(item); item = item->parentItem()) {
+        if (IsScrolling(item))
+            views.append(item);
+    }
+    return views;
+}
+
+std::optional<QRectF> InSightOf(const QList<Viewed>& views, const QQuickItem* view)
+{
+    const auto found = std::ranges::find_if(views, [view](const Viewed& one) { return one.view == view; });
+    return found != views.end() ? std::optional(QRectF(found->inSight)) : std::nullopt;
+}
+
+/// How many of the scene's units one of the item's own is, along an axis.
+qreal ScaleOf(const QQuickItem* view, const Axis& axis)
+{
+    const QRectF scene = SceneRect(view);
+    const qreal own = view->property(axis.extent).toReal();
+    const qreal drawn = &axis == &vertical ? scene.height() : scene.width();
+    return own > 0 && drawn > 0 ? drawn / own : 1;
+}
+
+/// Moves the content of `view` along `axis` by `distance` of the scene's units, within where it may rest.
+void Shift(QQuickItem* view, const Axis& axis, qreal distance)
+{
+    const Range range = RangeOf(view, axis);
+    QMetaObject::invokeMethod(view, "cancelFlick");
+    view->setProperty(axis.position, std::clamp(range.at + distance / ScaleOf(view, axis), range.first, range.last));
+    // A list makes the rows that come into sight as it lays itself out.
+    view->ensurePolished();
+}
+
+/// Held by QPointer, since a list lets go of the rows that it scrolls away.
+QList<QPointer<QQuickItem>> ListedNodes(const CanvasAccessible& canvas)
+{
+    QList<QPointer<QQuickItem>> nodes;
+    for (const Listed& entry : canvas.Listing())
+        nodes.append(entry.node);
+    return nodes;
+}
+
+void Tell(QObject* object, QAccessible::Event type)
+{
+    QAccessibleEvent event(object, type);
+    QAccessible::updateAccessibility(&event);
+}
+
+/// Tells the screen reader that what the canvas lists has changed since it listed `before`. Qt 6.4 sends a reorder
+/// over AT-SPI in a form that its clients drop, so each node that left the listing or came into it is told of too.
+void Relisted(const CanvasAccessible& canvas, const QList<QPointer<QQuickItem>>& before)
+{
+    CanvasWatch::Changed();
+    const QList<QPointer<QQuickItem>> after = ListedNodes(canvas);
+    for (QQuickItem* node : before) {
+        if (node && !after.contains(node)) {
+            Tell(node, QAccessible::ObjectHide);
+            Tell(node, QAccessible::ObjectDestroyed);
+        }
+    }
+    for (QQuickItem* node : after) {
+        if (!before.contains(node)) {
+            Tell(node, QAccessible::ObjectCreated);
+            Tell(node, QAccessible::ObjectShow);
+        }
+    }
+    Tell(canvas.object(), QAccessible::ObjectReorder);
+}
+
+QList<QPointer<QQuickItem>> ListedWithin(const CanvasAccessible& canvas, const QQuickItem* view)
+{
+    QList<QPointer<QQuickItem>> within;
+    for (const Listed& entry : canvas.Listing()) {
+        if (IsWithin(entry.node, view))
+            within.append(entry.node);
+    }
+    return within;
+}
+
+} // namespace
+
+std::optional<Way> WayOf(const QString& action)
+{
+    const auto found = std::ranges::find(ways, action, ActionOf);
+    return found != ways.end() ? std::optional(*found) : std::nullopt;
+}
+
+QString ActionOf(Way way)
+{
+    switch (way) {
+    case Way::Up:
+        return QAccessibleActionInterface::scrollUpAction();
+    case Way::Down:
+        return QAccessibleActionInterface::scrollDownAction();
+    case Way::Left:
+        return QAccessibleActionInterface::scrollLeftAction();
+    case Way::Right:
+        return QAccessibleActionInterface::scrollRightAction();
+    }
+    return {};
+}
+
+bool IsScrolling(const QQuickItem* item)
+{
+    return item->inherits("QQuickFlickable") || dynamic_cast<const Stepper*>(item);
+}
+
+bool InAView(const QQuickItem* node)
+{
+    return !ViewsAround(node).isEmpty();
+}
+
+QStringList ScrollActions(const QQuickItem* node)
+{
+    const QList<QQuickItem*> views = ViewsAround(node);
+    QStringList actions;
+    for (const Way way : ways) {
+        if (std::ranges::any_of(views, [way](const QQuickItem* view) { return CanMove(view, way); }))
+            actions.append(ActionOf(way));
+    }
+    return actions;
+}
+
+bool Scroll(QQuickItem* node, Way way)
+{
+    CanvasAccessible* canvas = CanvasAccessible::Of(node);
+    if (!canvas || !canvas->Holding(node))
+        return false;
+    QList<QQuickItem*> views = ViewsAround(node);
+    if (Onwards(way))
+        std::ranges::reverse(views);
+    const auto view = std::ranges::find_if(views, [way](const QQuickItem* one) { return CanMove(one, way); });
+    if (view == views.end()) {
+        // At the end already: the screen reader hears what lies there.
+        const QList<QPointer<QQuickItem>> there =
+            views.isEmpty() ? QList<QPointer<QQuickItem>>() : ListedWithin(*canvas, views.first());
+        if (!there.isEmpty())
+            FocusHandover::Focus(Onwards(way) ? there.last() : there.first());
+        return false;
+    }
+
+    const QList<QPointer<QQuickItem>> listed = ListedNodes(*canvas);
+    if (auto* stepper = dynamic_cast<Stepper*>(*view)) {
+        // What it brings forward moves into its place over a few frames, and the screen reader goes there once it
+        // rests.
+        if (QQuickItem* brought = stepper->Step(way))
+            FocusHandover::Arrive(static_cast<QQuickItem*>(canvas->object()), brought, nullptr, nullptr);
+        Relisted(*canvas, listed);
+        return true;
+    }
+
+    const QList<QPointer<QQuickItem>> before = ListedWithin(*canvas, *view);
+    const Axis& axis = AxisOf(way);
+    const QRectF shown = InSightOf(canvas->Views(), *view).value_or(SceneRect(*view));
+    const qreal page = &axis == &vertical ? shown.height() : shown.width();
+    Shift(*view, axis, Onwards(way) ? page : -page);
+    Relisted(*canvas, listed);
+    const QList<QPointer<QQuickItem>> after = ListedWithin(*canvas, *view);
+    const auto came =
+        std::ranges::find_if(after, [&before](const QPointer<QQuickItem>& one) { return !before.contains(one); });
+    QQuickItem* brought = came != after.end() ? *came : nullptr;
+    if (!brought && !after.isEmpty() && !CanMove(*view, way))
+        brought = Onwards(way) ? after.last() : after.first();
+    if (brought)
+        FocusHandover::Focus(brought);
+    return true;
+}
+
+void BringIntoSight(QQuickItem* node)
+{
+    CanvasAccessible* canvas = CanvasAccessible::Of(node);
+    if (!canvas || !IsShown(node))
+        return;
+    // Within a few pixels is in sight, as what the canvas lists keeps off a node's rounded edges.
+    constexpr qreal slack = 2;
+    const QList<QPointer<QQuickItem>> listed = ListedNodes(*canvas);
+    bool moved = false;
+    // An inner view that shows nothing yet, as a list below the screen, moves once the outer has brought it in.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (QQuickItem* view : ViewsAround(node)) {
+            const std::optional<QRectF> shown = InSightOf(canvas->Views(), view);
+            if (!shown || dynamic_cast<Stepper*>(view))
+                continue;
+            const QRectF rect = SceneRect(node);
+            bool shifted = false;
+            for (const Axis* axis : {&vertical, &horizontal}) {
+                const bool isVertical = axis == &vertical;
+                const qreal start = isVertical ? rect.top() : rect.left();
+                const qreal end = isVertical ? rect.bottom() : rect.right();
+                const qreal shownStart = isVertical ? shown->top() : shown->left();
+                const qreal shownEnd = isVertical ? shown->bottom() : shown->right();
+                qreal distance = 0;
+                if (start < shownStart - slack)
+                    distance = start - shownStart;
+                else if (end > shownEnd + slack)
+                    distance = std::min(end - shownEnd, start - shownStart);
+                if (distance != 0 && MovesAlong(view, *axis)) {
+                    Shift(view, *axis, distance);
+                    shifted = true;
+                }
+            }
+            if (shifted) {
+                CanvasWatch::Changed();
+                moved = true;
+            }
+        }
+        if (!moved)
+            return;
+    }
+    Relisted(*canvas, listed);
+}
+
+} // namespace Zintu::Accessibility
