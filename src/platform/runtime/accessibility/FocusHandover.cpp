@@ -158,7 +158,7 @@ QQuickItem* FocusHandover::WayBack(QQuickItem* opener, const QList<QQuickItem*>&
         for (QQuickItem* above = opener->parentItem(); above && !around; above = above->parentItem()) {
             for (QQuickItem* child : above->childItems()) {
                 if (ScreenReader::IsCover(child))
-                    around = qobject_cast<ScreenReader*>(qmlAttachedPropertiesObject<ScreenReader>(child, false));
+                    around = ScreenReader::Of(child);
             }
         }
         opener = around ? around->m_opener.data() : nullptr;

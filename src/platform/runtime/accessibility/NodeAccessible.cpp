@@ -102,7 +102,7 @@ bool NodeAccessible::Presses() const
 {
     if (!m_item)
         return false;
-    if (IsControl(role()) || ScreenReader::IsPressable(m_item))
+    if (IsControl(role()) || ScreenReader::IsPressable(m_item) || ScreenReader::PressesAs(m_item))
         return true;
     // A text within a control, as a card's caption is, presses the control where the text lies.
     const CanvasAccessible* canvas = CanvasOf(m_item);
@@ -155,12 +155,19 @@ void NodeAccessible::doAction(const QString& name)
     const std::optional<QPointF> point = Touchable();
     if (!point || !m_item->window())
         return;
-    if ((name == pressAction() || name == toggleAction()) && Presses())
-        Fingertip::Tap(m_item->window(), *point);
-    else if (name == ScreenReader::HoldAction(m_item))
+    const bool presses = (name == pressAction() || name == toggleAction()) && Presses();
+    QAccessibleInterface* instead =
+        presses ? QAccessible::queryAccessibleInterface(ScreenReader::PressesAs(m_item)) : nullptr;
+    if (instead && instead->actionInterface()) {
+        instead->actionInterface()->doAction(pressAction());
+    } else if (presses) {
+        if (!ScreenReader::Holds(m_item, *point, name))
+            Fingertip::Tap(m_item->window(), *point);
+    } else if (name == ScreenReader::HoldAction(m_item)) {
         Fingertip::Hold(m_item->window(), *point, HoldSeconds());
-    else if (QAccessibleActionInterface* quick = m_quick->actionInterface())
+    } else if (QAccessibleActionInterface* quick = m_quick->actionInterface()) {
         quick->doAction(name);
+    }
 }
 
 QList<std::pair<QAccessibleInterface*, QRegion>> NodeAccessible::ChildrenInSight() const

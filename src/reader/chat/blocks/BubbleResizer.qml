@@ -29,9 +29,12 @@ Rectangle {
         x: bubble.inset
         z: 1 // Heard after the speaker's name, which a block adds to the bubble.
         y: Theme.gap + bubble.nameHeight
-        width: bubble.adjustedWidth - 2 * x
+        // No wider than the bubble, so that a screen reader shows the line where it is drawn.
+        width: bubble.width - 2 * x
         markup: bubble.view.text
         font.pixelSize: bubble.view.fontSize
         Accessible.name: bubble.view.heardSpeaker + Markup.ToPlainText(markup)
+        // Each line goes on, so that a screen reader's press where it has been told goes on at once.
+        ScreenReader.pressesAs: bubble.view.isCopy ? null : bubble.view.goesOn
     }
 }
