@@ -1,5 +1,6 @@
 #include "accounts/AccountsTest.h"
 #include "support/ChatTest.h"
+#include "support/Pictures.h"
 #include "support/ScreenReading.h"
 
 #include <QAccessible>
@@ -132,6 +133,56 @@ TEST_F(FocusInTheBlockComments, GoesBackToWriteACommentAfterTheGuestsAlert)
     PressNode("OK");
     phone->Wait(2);
     EXPECT_EQ(Focused(), "Write a comment");
+}
+
+class ChatLinesTold : public WithScreenReader<ChatTest> {
+protected:
+    /// Presses what the screen reader is on, as a reader who double-taps where they are.
+    void PressFocused()
+    {
+        QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(ScreenReader::Focused());
+        ASSERT_TRUE(focused && focused->actionInterface()) << "the screen reader is on nothing";
+        focused->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        phone->Wait(1);
+    }
+};
+
+TEST_F(ChatLinesTold, EachLineIsToldAsItComesWithItsSpeakerAndAPressThereGoesOn)
+{
+    AddScene({{{"character", "Anna"}}, {{"character", "Anna"}}, {{"character", "Ben"}}, {}});
+    Open();
+    phone->Wait(1);
+    EXPECT_EQ(Focused(), "Anna: Line 0.");
+    for (const QString line : {"Anna: Line 1.", "Ben: Line 2.", "Line 3."}) {
+        PressFocused();
+        EXPECT_EQ(Focused(), line);
+    }
+    PressNode("Previous");
+    phone->Wait(1);
+    EXPECT_EQ(Focused(), "Ben: Line 2.") << "a step back tells the line it is back on";
+}
+
+TEST_F(ChatLinesTold, APictureThatFillsTheScreenIsToldAsOneAndOneInTheConversationIsANode)
+{
+    AddFile("Assets/red.png", Png(Qt::red));
+    AddFile("Assets/clip.mp4", SampleVideo());
+    AddScene(
+        {{}, {{"inline_image", "red.png"}}, {{"fullscreen_image", "red.png"}}, {{"fullscreen_image", "clip.mp4"}}, {}});
+    Open();
+    phone->Wait(1);
+    PressFocused();
+    EXPECT_EQ(Focused(), "Line 1.");
+    EXPECT_THAT(Reachable(), Contains("Picture"));
+    PressFocused();
+    EXPECT_EQ(Focused(), "Picture");
+    const QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(ScreenReader::Focused());
+    EXPECT_EQ(picture->text(QAccessible::Description), "Press to go on");
+    EXPECT_THAT(Reachable(), Not(Contains("Line 2."))) << "no bubble of its own";
+    PressFocused();
+    EXPECT_EQ(Focused(), "Video");
+    PressFocused();
+    phone->Wait(3);
+    EXPECT_EQ(Focused(), "Line 4.") << Reachable().join(", ").toStdString();
 }
 
 } // namespace Zintu::Test

@@ -67,13 +67,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ChatBubbles : public WithScreenReader<ChatTest> {};
 
-TEST_F(ChatBubbles, AreHeardWithTheirSpeakerFirstAlsoWhereARunGoesOn)
+TEST_F(ChatBubbles, AreHeardAsOneWithTheirSpeakerAlsoWhereARunGoesOn)
 {
     AddScene({{{"character", "Anna"}}, {{"character", "Anna"}}, {{"character", "Ben"}}, {}});
     Open();
     Next(3);
 
-    const QStringList names{"Anna", "Line 0.", "Anna: Line 1.", "Ben", "Line 2.", "Line 3."};
+    const QStringList names{"Anna: Line 0.", "Anna: Line 1.", "Ben: Line 2.", "Line 3."};
+    EXPECT_THAT(Reachable(), Not(Contains("Anna"))) << "the name shown in the bubble is heard with the line";
     EXPECT_THAT(HeardInOrder(Reachable(), names), ElementsAreArray(names));
 }
 

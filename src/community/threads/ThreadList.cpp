@@ -4,6 +4,8 @@
 #include "config/Config.h"
 #include "config/Fields.h"
 #include "core/manager/AppManager.h"
+#include "platform/runtime/accessibility/ScreenReader.h"
+#include "platform/runtime/accessibility/ScreenReader.h"
 #include "platform/services/Services.h"
 
 namespace Zintu {
@@ -55,6 +57,8 @@ void ThreadList::Submit()
     Store(row, comment);
     OnEditFinish();
     emit posted();
+    // Where it stands in for the control that sent it.
+    ScreenReader::MoveInto(row);
 }
 
 void ThreadList::OnEditFinish()

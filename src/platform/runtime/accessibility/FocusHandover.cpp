@@ -1,6 +1,8 @@
 #include "platform/runtime/accessibility/FocusHandover.h"
 
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Items.h"
+#include "platform/runtime/Stage.h"
 #include "platform/runtime/accessibility/CanvasWatch.h"
 #include "platform/runtime/accessibility/Listing.h"
 #include "platform/runtime/accessibility/Nodes.h"
@@ -40,6 +42,18 @@ struct Wish {
 std::optional<Wish> wish;
 Clock::Ticket nextFrame;
 
+/// A node that a screen reader pressed, until the screen has come to rest after it.
+struct Press {
+    QPointer<QQuickItem> canvas;
+    QPointer<QQuickItem> node;
+    QRectF rect; // Where it was, in the scene.
+    QList<QQuickItem*> lastNodes;
+    int framesLeft = 0;
+};
+
+std::optional<Press> press;
+Clock::Ticket pressFrame;
+
 // Long enough for the slowest entrance, with time to spare for a busy machine.
 constexpr int framesToComeIn = 90;
 
@@ -55,13 +69,33 @@ QQuickItem* FocusHandover::Focused()
     return focused;
 }
 
-QQuickItem* FocusHandover::LatestOutside(const QQuickItem* area, QQuickItem* keys)
+namespace {
+
+/// Whether `node` comes with `cover`: it lies in it, or in what is drawn after it in the same parent, as a page's
+/// content is drawn after its ground. A sheet drawn over a panel brings only what it holds.
+bool Brings(const QQuickItem* cover, const QQuickItem* node)
+{
+    const QQuickItem* parent = cover->parentItem();
+    if (!parent || IsWithin(node, cover))
+        return true;
+    const QQuickItem* beside = node;
+    while (beside && beside->parentItem() != parent)
+        beside = beside->parentItem();
+    if (!beside)
+        return false;
+    const QList<QQuickItem*> drawn = InDrawingOrder(parent);
+    return drawn.indexOf(beside) > drawn.indexOf(cover);
+}
+
+} // namespace
+
+QQuickItem* FocusHandover::LatestBefore(const QQuickItem* cover, QQuickItem* keys)
 {
     std::array<std::pair<quint64, QQuickItem*>, 3> latest{
         {{moves.focus, focused}, {moves.press, CanvasWatch::LatestPressed()}, {moves.keys, keys}}};
     std::ranges::sort(latest, std::ranges::greater{});
-    const auto opener = std::ranges::find_if(
-        latest, [area](const auto& move) { return move.second && !area->isAncestorOf(move.second); });
+    const auto opener =
+        std::ranges::find_if(latest, [cover](const auto& move) { return move.second && !Brings(cover, move.second); });
     return opener != latest.end() ? opener->second : nullptr;
 }
 
@@ -118,9 +152,8 @@ void FocusHandover::OnFrame()
         return;
     }
 
-    // Into what comes in, once it has stopped moving and fading in.
-    if (!wish->area->isVisible())
-        return wish.reset();
+    // Into what comes in, once it has stopped moving and fading in. What it lies in may show a frame later, as a
+    // conversation does once the picture that covered it has gone.
     const QList<QQuickItem*> brought = listing.Within(wish->area);
     QList<std::pair<QQuickItem*, QRectF>> look;
     for (QQuickItem* node : brought)
@@ -134,7 +167,7 @@ void FocusHandover::OnFrame()
         return;
     }
     const Wish came = *std::exchange(wish, std::nullopt);
-    if (brought.isEmpty())
+    if (brought.isEmpty() || !came.area->isVisible())
         return;
     // A cover that went again before it had come in, as one does that shows for a moment as another closes, keeps
     // the way back it had.
@@ -145,6 +178,45 @@ void FocusHandover::OnFrame()
     // A field that the cover gave the keys to as it opened keeps them, and is where the screen reader goes.
     QQuickItem* keys = came.area->window() ? NodeAround(came.area->window()->activeFocusItem()) : nullptr;
     Focus(brought.contains(keys) ? keys : brought.first());
+}
+
+void FocusHandover::Pressed(QQuickItem* node)
+{
+    QQuickItem* canvas = FindAbove<Stage>(node);
+    if (!canvas)
+        return;
+    press = Press{canvas, node, SceneRect(node), {}, framesToComeIn};
+    pressFrame = Clock::Current().OnNextFrame([](double) { AfterPress(); });
+}
+
+void FocusHandover::AfterPress()
+{
+    // A cover or a screen that comes or goes takes the screen reader on by itself.
+    if (!press || !press->canvas || wish)
+        return press.reset();
+    const Listing listing(press->canvas);
+    const bool rests = listing.nodes == press->lastNodes;
+    if (!rests && --press->framesLeft > 0) {
+        press->lastNodes = listing.nodes;
+        pressFrame = Clock::Current().OnNextFrame([](double) { AfterPress(); });
+        return;
+    }
+    const Press was = *std::exchange(press, std::nullopt);
+    if (listing.nodes.isEmpty() || (was.node && listing.nodes.contains(was.node)) ||
+        (focused && focused != was.node && listing.nodes.contains(focused))) {
+        return;
+    }
+    const QPointF middle = was.rect.center();
+    const auto distance = [&](qsizetype index) {
+        const QRect near = listing.inSight[index].boundingRect();
+        return listing.inSight[index].contains(middle.toPoint()) ? 0.0 : QLineF(middle, QRectF(near).center()).length();
+    };
+    qsizetype nearest = 0;
+    for (qsizetype index = 1; index < listing.nodes.size(); ++index) {
+        if (distance(index) < distance(nearest))
+            nearest = index;
+    }
+    Focus(listing.nodes[nearest]);
 }
 
 QQuickItem* FocusHandover::WayBack(QQuickItem* opener, const QList<QQuickItem*>& listed)

@@ -161,8 +161,7 @@ void NodeAccessible::doAction(const QString& name)
     if (instead && instead->actionInterface()) {
         instead->actionInterface()->doAction(pressAction());
     } else if (presses) {
-        if (!ScreenReader::Holds(m_item, *point, name))
-            Fingertip::Tap(m_item->window(), *point);
+        ScreenReader::Press(m_item, *point, name);
     } else if (name == ScreenReader::HoldAction(m_item)) {
         Fingertip::Hold(m_item->window(), *point, HoldSeconds());
     } else if (QAccessibleActionInterface* quick = m_quick->actionInterface()) {

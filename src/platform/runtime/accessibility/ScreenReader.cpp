@@ -4,6 +4,7 @@
 #include "platform/runtime/Stage.h"
 #include "platform/runtime/accessibility/CanvasAccessible.h"
 #include "platform/runtime/accessibility/CanvasWatch.h"
+#include "platform/runtime/accessibility/Fingertip.h"
 #include "platform/runtime/accessibility/FocusHandover.h"
 #include "platform/runtime/accessibility/Nodes.h"
 
@@ -112,16 +113,15 @@ void ScreenReader::SetWaits(bool waits)
     emit waitsChanged();
 }
 
-bool ScreenReader::Holds(QQuickItem* node, QPointF point, const QString& action)
+void ScreenReader::Press(QQuickItem* node, QPointF point, const QString& action)
 {
     for (ScreenReader* guard : std::as_const(waiting)) {
         QQuickItem* item = guard->m_item;
-        if (item && item->window() == node->window() && IsShown(item) && SceneRect(item).contains(point)) {
-            guard->m_held.append({node, action});
-            return true;
-        }
+        if (item && item->window() == node->window() && IsShown(item) && SceneRect(item).contains(point))
+            return guard->m_held.append({node, action});
     }
-    return false;
+    Accessibility::Fingertip::Tap(node->window(), point);
+    FocusHandover::Pressed(node);
 }
 
 void ScreenReader::MakeHeld()
@@ -166,7 +166,7 @@ void ScreenReader::OnShownChange()
     // what the cover brings.
     QQuickItem* area = m_item->parentItem();
     FocusHandover::Arrive(m_canvas, area, this,
-                          FocusHandover::LatestOutside(area, Accessibility::CanvasWatch::LatestKeys()));
+                          FocusHandover::LatestBefore(m_item, Accessibility::CanvasWatch::LatestKeys()));
 }
 
 } // namespace Zintu

@@ -59,9 +59,9 @@ public:
     static QString HoldAction(const QQuickItem* item);
     /// The node that a press on `item` presses instead, if any.
     static QQuickItem* PressesAs(const QQuickItem* item);
-    /// Holds the press `action` of `node` at `point` of the scene, if a guard that lies there waits, and makes it once
-    /// the wait is over. Whether it held it.
-    static bool Holds(QQuickItem* node, QPointF point, const QString& action);
+    /// Presses `node` at `point` of the scene by a tap there, as a screen reader does by `action`. If a guard that lies
+    /// there waits, the press is held, and made once the wait is over.
+    static void Press(QQuickItem* node, QPointF point, const QString& action);
     /// What the screen reader was last moved to, while it is still there.
     static QQuickItem* Focused();
     /// Moves a screen reader to the first node of `area` once that has come in, as for a screen that a tab brings
