@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "MenuScene",
                   {"Rain Check", "Odile Ferrant", "Activity (1)"},
                   "Odile Ferrant   Gerald is real"},
+        // To what takes the place of the control that went.
+        FocusCase{"ClearSearch", "MenuScene", {"Clear"}, "Search"},
         FocusCase{"OlderExplore", "OlderMenuScene", {"Explore"}, "Library"},
         FocusCase{"OlderTop", "OlderMenuScene", {"Top"}, "Top Stories"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -133,6 +135,60 @@ TEST_F(FocusInTheBlockComments, GoesBackToWriteACommentAfterTheGuestsAlert)
     PressNode("OK");
     phone->Wait(2);
     EXPECT_EQ(Focused(), "Write a comment");
+}
+
+namespace {
+
+/// How the end panel's comment sheet is left: by a press, after typing into it.
+struct SheetCase {
+    const char* name;
+    QString typed;
+    QString press;
+};
+
+void PrintTo(const SheetCase& sheetCase, std::ostream* out)
+{
+    *out << sheetCase.name;
+}
+
+} // namespace
+
+class FocusAfterTheCommentSheet : public WithScreenReader<ChatTest>, public WithParamInterface<SheetCase> {};
+
+TEST_P(FocusAfterTheCommentSheet, GoesBackToComment)
+{
+    AddLines(2);
+    Open();
+    Next(2);
+    phone->Wait(1);
+    PressNode("Comment");
+    phone->Wait(2);
+    ASSERT_EQ(Focused(), "Write a comment");
+    phone->Type(GetParam().typed);
+    PressNode(GetParam().press);
+    phone->Wait(2);
+    EXPECT_EQ(Focused(), "Comment");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FocusAfterTheCommentSheet,
+                         Values(SheetCase{"Close", "", "Close"}, SheetCase{"Send", "Loved it", "Send"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using FocusAfterAReview = WithScreenReader<AccountsTest>;
+
+TEST_F(FocusAfterAReview, GoesToTheReviewThatTookThePlaceOfSend)
+{
+    SignUp();
+    AppState::IsLoggedIn = true;
+    OpenSearchedHome();
+    for (const QString name : {"Rain Check", "Reviews (1)", "Write a comment"}) {
+        PressNode(name);
+        phone->Wait(1);
+    }
+    phone->Type("Loved it");
+    PressNode("Send");
+    phone->Wait(2);
+    EXPECT_THAT(Focused().toStdString(), HasSubstr("Loved it"));
 }
 
 class ChatLinesTold : public WithScreenReader<ChatTest> {

@@ -202,10 +202,9 @@ void FocusHandover::AfterPress()
         return;
     }
     const Press was = *std::exchange(press, std::nullopt);
-    if (listing.nodes.isEmpty() || (was.node && listing.nodes.contains(was.node)) ||
-        (focused && focused != was.node && listing.nodes.contains(focused))) {
+    // The screen reader is where it pressed, whatever it was last moved to.
+    if (listing.nodes.isEmpty() || (was.node && listing.nodes.contains(was.node)))
         return;
-    }
     const QPointF middle = was.rect.center();
     const auto distance = [&](qsizetype index) {
         const QRect near = listing.inSight[index].boundingRect();
