@@ -78,6 +78,50 @@ TEST_F(ChatBubbles, AreHeardAsOneWithTheirSpeakerAlsoWhereARunGoesOn)
     EXPECT_THAT(HeardInOrder(Reachable(), names), ElementsAreArray(names));
 }
 
+using ReaderNodes = WithScreenReader<ChatTest>;
+
+TEST_F(ReaderNodes, TheProgressBarIsWhereItIsDrawnDownTheRightEdge)
+{
+    AddLines(2);
+    Open();
+    const QAccessibleInterface* progress = NodeNamed(Tree(), "Progress");
+    ASSERT_TRUE(progress);
+    const QRect box = progress->rect();
+    const QRect window(phone->Window().position(), phone->Window().size());
+    EXPECT_GT(box.height(), 20 * box.width());
+    EXPECT_GE(box.right(), window.right() - 10);
+}
+
+TEST_F(ReaderNodes, OnlyTheEndPanelsLikeIsAToggle)
+{
+    AddLines(1);
+    Open();
+    Next();
+    phone->Wait(1);
+    const auto state = [this](const QString& name) {
+        const QAccessibleInterface* node = NodeNamed(Tree(), name);
+        return node ? std::pair<bool, bool>(node->state().checkable, node->state().checked) : std::pair(false, true);
+    };
+    EXPECT_EQ(state("Like"), std::pair(true, false));
+    EXPECT_EQ(state("Comment"), std::pair(false, false));
+    PressNode("Like");
+    phone->Wait(0.5);
+    EXPECT_EQ(state("Like"), std::pair(true, true));
+}
+
+using HomeNodes = WithScreenReader<SampleTest>;
+
+TEST_F(HomeNodes, TheStartOfACardIsNoToggle)
+{
+    Put("users/" + Config::UserID, {{"categories", "mystery"}});
+    phone->Open("MenuScene");
+    phone->Wait(5);
+    const QAccessibleInterface* start = NodeNamed(Tree(), "Start");
+    ASSERT_TRUE(start);
+    EXPECT_FALSE(start->state().checkable);
+    EXPECT_FALSE(start->state().checked);
+}
+
 class WelcomeTeaser : public WithScreenReader<AccountsTest> {};
 
 TEST_F(WelcomeTeaser, SaysWhoSendsEachMessage)
@@ -437,6 +481,46 @@ INSTANTIATE_TEST_SUITE_P(
                "CoverLike", "MenuScene", {"Rain Check"}, {}, "Like", QAccessible::CheckBox, true, false, "Like"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+
+/// A node whose name alone leaves out what it is about, and what its description adds.
+struct Described {
+    const char* name;
+    QStringList open; // Labels to tap on the home.
+    QString node;
+    QString description;
+};
+
+void PrintTo(const Described& described, std::ostream* out)
+{
+    *out << described.name;
+}
+
+} // namespace
+
+class DescriptionSaid : public WithScreenReader<SampleTest>, public WithParamInterface<Described> {};
+
+TEST_P(DescriptionSaid, SaysWhatTheNameLeavesOut)
+{
+    Put("users/" + Config::UserID, {{"categories", "mystery"}});
+    phone->Open("MenuScene");
+    phone->Wait(5);
+    Walk(GetParam().open);
+
+    QAccessibleInterface* node = NodeNamed(Tree(), GetParam().node);
+    ASSERT_TRUE(node) << Reachable().join(" | ").toStdString();
+    EXPECT_EQ(node->text(QAccessible::Description), GetParam().description);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nodes, DescriptionSaid,
+    Values(Described{"Reply", {"Rain Check", "Reviews (1)"}, "Reply", "To Priya Raman"},
+           Described{"Report", {"Rain Check", "Reviews (1)"}, "Report", "Priya Raman's comment"},
+           Described{"ViewReplies", {"Rain Check", "Reviews (1)"}, "View replies", "To Priya Raman"},
+           // Not the name again.
+           Described{"Search", {}, "Search", ""}, Described{"TextSize", {"Settings"}, "Text size", "Medium"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class AlertHeard : public WithScreenReader<SampleTest> {};
 
 TEST_F(AlertHeard, ByItsTitleAndMessageOnceEach)
@@ -454,6 +538,7 @@ TEST_F(AlertHeard, ByItsTitleAndMessageOnceEach)
         ASSERT_TRUE(heard) << message.toStdString();
         EXPECT_EQ(heard->text(QAccessible::Name), name);
         EXPECT_EQ(heard->text(QAccessible::Description), description);
+        EXPECT_EQ(heard->role(), QAccessible::AlertMessage);
         EXPECT_EQ(Said().count(message), 1) << message.toStdString();
         Walk({"OK"});
     }

@@ -34,4 +34,6 @@ T.TextField {
     }
 
     Accessible.name: accessibleName
+    // Qt Quick would say the placeholder again, as the description.
+    Accessible.description: accessibleName === placeholderText ? "" : placeholderText
 }

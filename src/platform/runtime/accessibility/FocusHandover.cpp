@@ -47,12 +47,17 @@ struct Press {
     QPointer<QQuickItem> canvas;
     QPointer<QQuickItem> node;
     QRectF rect; // Where it was, in the scene.
+    quint64 movedAt = 0; // Of the moves, when it was pressed.
+    quint64 wishedAt = 0;
     QList<QQuickItem*> lastNodes;
     int framesLeft = 0;
 };
 
 std::optional<Press> press;
 Clock::Ticket pressFrame;
+
+/// Counts the wishes made, so that a press that one follows leaves the screen reader to it.
+quint64 wishes = 0;
 
 // Long enough for the slowest entrance, with time to spare for a busy machine.
 constexpr int framesToComeIn = 90;
@@ -103,9 +108,12 @@ void FocusHandover::Focus(QQuickItem* node)
 {
     focused = node;
     Note(Move::Focus);
-    // Not a field, whose keys would bring up the keyboard unasked.
+    // Not a field, whose keys would bring up the keyboard unasked. Qt Quick tells of the keys that it gives itself.
+    const bool hadKeys = node->hasActiveFocus();
     if (node->activeFocusOnTab() && !node->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
         node->forceActiveFocus(Qt::OtherFocusReason);
+    if (!hadKeys && node->hasActiveFocus())
+        return;
     QAccessibleEvent event(node, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }
@@ -118,6 +126,7 @@ void FocusHandover::Arrive(QQuickItem* canvas, QQuickItem* area, ScreenReader* c
         return;
     }
     wish = Wish{canvas, cover, area, opener, {}, {}, 0, framesToComeIn};
+    ++wishes;
     nextFrame = Clock::Current().OnNextFrame([](double) { OnFrame(); });
 }
 
@@ -126,6 +135,7 @@ void FocusHandover::Leave(ScreenReader* cover)
     if (wish && wish->area && wish->cover != cover)
         return;
     wish = Wish{cover->m_canvas, nullptr, nullptr, cover->m_opener, cover->m_region};
+    ++wishes;
     nextFrame = Clock::Current().OnNextFrame([](double) { OnFrame(); });
 }
 
@@ -185,14 +195,14 @@ void FocusHandover::Pressed(QQuickItem* node)
     QQuickItem* canvas = FindAbove<Stage>(node);
     if (!canvas)
         return;
-    press = Press{canvas, node, SceneRect(node), {}, framesToComeIn};
+    press = Press{canvas, node, SceneRect(node), moves.focus, wishes, {}, framesToComeIn};
     pressFrame = Clock::Current().OnNextFrame([](double) { AfterPress(); });
 }
 
 void FocusHandover::AfterPress()
 {
     // A cover or a screen that comes or goes takes the screen reader on by itself.
-    if (!press || !press->canvas || wish)
+    if (!press || !press->canvas || wish || wishes != press->wishedAt || moves.focus != press->movedAt)
         return press.reset();
     const Listing listing(press->canvas);
     const bool rests = listing.nodes == press->lastNodes;
