@@ -191,6 +191,18 @@ TEST_F(FocusAfterAReview, GoesToTheReviewThatTookThePlaceOfSend)
     EXPECT_THAT(Focused().toStdString(), HasSubstr("Loved it"));
 }
 
+using FocusBackHome = WithScreenReader<AccountsTest>;
+
+TEST_F(FocusBackHome, StaysOnTheCardThatOpenedTheCoverPageThoughBackHasGone)
+{
+    OpenSearchedHome();
+    PressNode("Rain Check");
+    phone->Wait(2);
+    PressNode("Back");
+    phone->Wait(2);
+    EXPECT_EQ(Focused(), "Rain Check");
+}
+
 class ChatLinesTold : public WithScreenReader<ChatTest> {
 protected:
     /// Presses what the screen reader is on, as a reader who double-taps where they are.
