@@ -5,7 +5,6 @@
 #include "config/Fields.h"
 #include "core/manager/AppManager.h"
 #include "platform/runtime/accessibility/ScreenReader.h"
-#include "platform/runtime/accessibility/ScreenReader.h"
 #include "platform/services/Services.h"
 
 namespace Zintu {

@@ -46,7 +46,7 @@ Clock::Ticket nextFrame;
 struct Press {
     QPointer<QQuickItem> canvas;
     QPointer<QQuickItem> node;
-    QRectF rect; // Where it was, in the scene.
+    QRectF rect;         // Where it was, in the scene.
     quint64 movedAt = 0; // Of the moves, when it was pressed.
     quint64 wishedAt = 0;
     QList<QQuickItem*> lastNodes;
