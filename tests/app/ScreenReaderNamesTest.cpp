@@ -109,18 +109,30 @@ TEST_F(ReaderNodes, OnlyTheEndPanelsLikeIsAToggle)
     EXPECT_EQ(state("Like"), std::pair(true, true));
 }
 
-using HomeNodes = WithScreenReader<SampleTest>;
+/// The names of the nodes below `node` that say they are checked but are no toggle.
+QStringList CheckedButNoToggle(QAccessibleInterface* node)
+{
+    QStringList found;
+    if (node->state().checked && !node->state().checkable)
+        found.append(node->text(QAccessible::Name));
+    for (int index = 0; index < node->childCount(); ++index) {
+        if (QAccessibleInterface* child = node->child(index))
+            found += CheckedButNoToggle(child);
+    }
+    return found;
+}
 
-TEST_F(HomeNodes, TheStartOfACardIsNoToggle)
+class StrayChecks : public WithScreenReader<SampleTest>, public WithParamInterface<const char*> {};
+
+TEST_P(StrayChecks, NoNodeSaysItIsCheckedThatIsNoToggle)
 {
     Put("users/" + Config::UserID, {{"categories", "mystery"}});
-    phone->Open("MenuScene");
+    phone->Open(GetParam());
     phone->Wait(5);
-    const QAccessibleInterface* start = NodeNamed(Tree(), "Start");
-    ASSERT_TRUE(start);
-    EXPECT_FALSE(start->state().checkable);
-    EXPECT_FALSE(start->state().checked);
+    EXPECT_THAT(CheckedButNoToggle(Tree()), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, StrayChecks, Values("MenuScene", "OlderScene"));
 
 class WelcomeTeaser : public WithScreenReader<AccountsTest> {};
 
