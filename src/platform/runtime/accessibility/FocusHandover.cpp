@@ -106,13 +106,19 @@ QQuickItem* FocusHandover::LatestBefore(const QQuickItem* cover, QQuickItem* key
 
 void FocusHandover::Focus(QQuickItem* node)
 {
+    // Qt Quick tells a screen reader of the keys that it gives, as the latest move, or as it gives them here.
+    const auto keysJustCame = [node] {
+        return CanvasWatch::LatestKeys() == node && moves.keys > std::max(moves.focus, moves.press);
+    };
+    bool told = keysJustCame();
+    // Not a field, whose keys would bring up the keyboard unasked.
+    if (node->activeFocusOnTab() && !node->flags().testFlag(QQuickItem::ItemAcceptsInputMethod)) {
+        node->forceActiveFocus(Qt::OtherFocusReason);
+        told = told || keysJustCame();
+    }
     focused = node;
     Note(Move::Focus);
-    // Not a field, whose keys would bring up the keyboard unasked. Qt Quick tells of the keys that it gives itself.
-    const bool hadKeys = node->hasActiveFocus();
-    if (node->activeFocusOnTab() && !node->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
-        node->forceActiveFocus(Qt::OtherFocusReason);
-    if (!hadKeys && node->hasActiveFocus())
+    if (told)
         return;
     QAccessibleEvent event(node, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
