@@ -74,9 +74,10 @@ ReadingScreenBase {
             width: root.width
             height: root.height
             footLine: height - 3 * Theme.sectionGap
-            leftBlockPrefab: SpeechBlock { bubbleColor: Theme.outline; goesOn: zones.next }
-            centerBlockPrefab: NarrationBlock { goesOn: zones.next }
-            rightBlockPrefab: SpeechBlock { isRight: true; bubbleColor: Theme.accent; goesOn: zones.next }
+            goesOn: zones.next
+            leftBlockPrefab: SpeechBlock { bubbleColor: Theme.outline }
+            centerBlockPrefab: NarrationBlock {}
+            rightBlockPrefab: SpeechBlock { isRight: true; bubbleColor: Theme.accent }
             onTapped: position => input.OnTapWithPosition(position)
             onLongPressed: view => root.ShowBlockActions(view)
         }

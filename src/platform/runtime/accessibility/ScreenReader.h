@@ -8,7 +8,7 @@ namespace Zintu {
 
 namespace Accessibility {
 class FocusHandover;
-/// Whether a screen reader is listening.
+/// Whether a screen reader is listening. Without one, the layer does nothing on frames, presses or covers.
 bool IsOn();
 } // namespace Accessibility
 

@@ -80,6 +80,7 @@ BlockViewer* BlockColumn::NewView(Block& block, QQuickItem* parent) const
     QQmlComponent* const prefabs[] = {leftBlockPrefab, centerBlockPrefab, rightBlockPrefab};
     auto* view = Instantiate<BlockViewer>(prefabs[block.side], parent);
     view->setWidth(width());
+    view->goesOn = goesOn;
     view->SetData(block, m_episode, m_script->cast.ColorOf(block.character));
     view->UpdateFont(footLine);
     return view;
