@@ -1,5 +1,6 @@
 #include "accounts/AccountsTest.h"
 #include "support/ChatTest.h"
+#include "support/Pictures.h"
 #include "support/ScreenReading.h"
 
 #include <QAccessible>
@@ -60,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "MenuScene",
                   {"Rain Check", "Odile Ferrant", "Activity (1)"},
                   "Odile Ferrant   Gerald is real"},
+        // To what takes the place of the control that went.
+        FocusCase{"ClearSearch", "MenuScene", {"Clear"}, "Search"},
         FocusCase{"OlderExplore", "OlderMenuScene", {"Explore"}, "Library"},
         FocusCase{"OlderTop", "OlderMenuScene", {"Top"}, "Top Stories"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -132,6 +135,122 @@ TEST_F(FocusInTheBlockComments, GoesBackToWriteACommentAfterTheGuestsAlert)
     PressNode("OK");
     phone->Wait(2);
     EXPECT_EQ(Focused(), "Write a comment");
+}
+
+namespace {
+
+/// How the end panel's comment sheet is left: by a press, after typing into it.
+struct SheetCase {
+    const char* name;
+    QString typed;
+    QString press;
+};
+
+void PrintTo(const SheetCase& sheetCase, std::ostream* out)
+{
+    *out << sheetCase.name;
+}
+
+} // namespace
+
+class FocusAfterTheCommentSheet : public WithScreenReader<ChatTest>, public WithParamInterface<SheetCase> {};
+
+TEST_P(FocusAfterTheCommentSheet, GoesBackToComment)
+{
+    AddLines(2);
+    Open();
+    Next(2);
+    phone->Wait(1);
+    PressNode("Comment");
+    phone->Wait(2);
+    ASSERT_EQ(Focused(), "Write a comment");
+    phone->Type(GetParam().typed);
+    PressNode(GetParam().press);
+    phone->Wait(2);
+    EXPECT_EQ(Focused(), "Comment");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FocusAfterTheCommentSheet,
+                         Values(SheetCase{"Close", "", "Close"}, SheetCase{"Send", "Loved it", "Send"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using FocusAfterAReview = WithScreenReader<AccountsTest>;
+
+TEST_F(FocusAfterAReview, GoesToTheReviewThatTookThePlaceOfSend)
+{
+    SignUp();
+    AppState::IsLoggedIn = true;
+    OpenSearchedHome();
+    for (const QString name : {"Rain Check", "Reviews (1)", "Write a comment"}) {
+        PressNode(name);
+        phone->Wait(1);
+    }
+    phone->Type("Loved it");
+    PressNode("Send");
+    phone->Wait(2);
+    EXPECT_THAT(Focused().toStdString(), HasSubstr("Loved it"));
+}
+
+using FocusBackHome = WithScreenReader<AccountsTest>;
+
+TEST_F(FocusBackHome, StaysOnTheCardThatOpenedTheCoverPageThoughBackHasGone)
+{
+    OpenSearchedHome();
+    PressNode("Rain Check");
+    phone->Wait(2);
+    PressNode("Back");
+    phone->Wait(2);
+    EXPECT_EQ(Focused(), "Rain Check");
+}
+
+class ChatLinesTold : public WithScreenReader<ChatTest> {
+protected:
+    /// Presses what the screen reader is on, as a reader who double-taps where they are.
+    void PressFocused()
+    {
+        QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(ScreenReader::Focused());
+        ASSERT_TRUE(focused && focused->actionInterface()) << "the screen reader is on nothing";
+        focused->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        phone->Wait(1);
+    }
+};
+
+TEST_F(ChatLinesTold, EachLineIsToldAsItComesWithItsSpeakerAndAPressThereGoesOn)
+{
+    AddScene({{{"character", "Anna"}}, {{"character", "Anna"}}, {{"character", "Ben"}}, {}});
+    Open();
+    phone->Wait(1);
+    EXPECT_EQ(Focused(), "Anna: Line 0.");
+    for (const QString line : {"Anna: Line 1.", "Ben: Line 2.", "Line 3."}) {
+        PressFocused();
+        EXPECT_EQ(Focused(), line);
+    }
+    PressNode("Previous");
+    phone->Wait(1);
+    EXPECT_EQ(Focused(), "Ben: Line 2.") << "a step back tells the line it is back on";
+}
+
+TEST_F(ChatLinesTold, APictureThatFillsTheScreenIsToldAsOneAndOneInTheConversationIsANode)
+{
+    AddFile("Assets/red.png", Png(Qt::red));
+    AddFile("Assets/clip.mp4", SampleVideo());
+    AddScene(
+        {{}, {{"inline_image", "red.png"}}, {{"fullscreen_image", "red.png"}}, {{"fullscreen_image", "clip.mp4"}}, {}});
+    Open();
+    phone->Wait(1);
+    PressFocused();
+    EXPECT_EQ(Focused(), "Line 1.");
+    EXPECT_THAT(Reachable(), Contains("Picture"));
+    PressFocused();
+    EXPECT_EQ(Focused(), "Picture");
+    const QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(ScreenReader::Focused());
+    EXPECT_EQ(picture->text(QAccessible::Description), "Press to go on");
+    EXPECT_THAT(Reachable(), Not(Contains("Line 2."))) << "no bubble of its own";
+    PressFocused();
+    EXPECT_EQ(Focused(), "Video");
+    PressFocused();
+    phone->Wait(3);
+    EXPECT_EQ(Focused(), "Line 4.") << Reachable().join(", ").toStdString();
 }
 
 } // namespace Zintu::Test

@@ -67,15 +67,72 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ChatBubbles : public WithScreenReader<ChatTest> {};
 
-TEST_F(ChatBubbles, AreHeardWithTheirSpeakerFirstAlsoWhereARunGoesOn)
+TEST_F(ChatBubbles, AreHeardAsOneWithTheirSpeakerAlsoWhereARunGoesOn)
 {
     AddScene({{{"character", "Anna"}}, {{"character", "Anna"}}, {{"character", "Ben"}}, {}});
     Open();
     Next(3);
 
-    const QStringList names{"Anna", "Line 0.", "Anna: Line 1.", "Ben", "Line 2.", "Line 3."};
+    const QStringList names{"Anna: Line 0.", "Anna: Line 1.", "Ben: Line 2.", "Line 3."};
+    EXPECT_THAT(Reachable(), Not(Contains("Anna"))) << "the name shown in the bubble is heard with the line";
     EXPECT_THAT(HeardInOrder(Reachable(), names), ElementsAreArray(names));
 }
+
+using ReaderNodes = WithScreenReader<ChatTest>;
+
+TEST_F(ReaderNodes, TheProgressBarIsWhereItIsDrawnDownTheRightEdge)
+{
+    AddLines(2);
+    Open();
+    const QAccessibleInterface* progress = NodeNamed(Tree(), "Progress");
+    ASSERT_TRUE(progress);
+    const QRect box = progress->rect();
+    const QRect window(phone->Window().position(), phone->Window().size());
+    EXPECT_GT(box.height(), 20 * box.width());
+    EXPECT_GE(box.right(), window.right() - 10);
+}
+
+TEST_F(ReaderNodes, OnlyTheEndPanelsLikeIsAToggle)
+{
+    AddLines(1);
+    Open();
+    Next();
+    phone->Wait(1);
+    const auto state = [this](const QString& name) {
+        const QAccessibleInterface* node = NodeNamed(Tree(), name);
+        return node ? std::pair<bool, bool>(node->state().checkable, node->state().checked) : std::pair(false, true);
+    };
+    EXPECT_EQ(state("Like"), std::pair(true, false));
+    EXPECT_EQ(state("Comment"), std::pair(false, false));
+    PressNode("Like");
+    phone->Wait(0.5);
+    EXPECT_EQ(state("Like"), std::pair(true, true));
+}
+
+/// The names of the nodes below `node` that say they are checked but are no toggle.
+QStringList CheckedButNoToggle(QAccessibleInterface* node)
+{
+    QStringList found;
+    if (node->state().checked && !node->state().checkable)
+        found.append(node->text(QAccessible::Name));
+    for (int index = 0; index < node->childCount(); ++index) {
+        if (QAccessibleInterface* child = node->child(index))
+            found += CheckedButNoToggle(child);
+    }
+    return found;
+}
+
+class StrayChecks : public WithScreenReader<SampleTest>, public WithParamInterface<const char*> {};
+
+TEST_P(StrayChecks, NoNodeSaysItIsCheckedThatIsNoToggle)
+{
+    Put("users/" + Config::UserID, {{"categories", "mystery"}});
+    phone->Open(GetParam());
+    phone->Wait(5);
+    EXPECT_THAT(CheckedButNoToggle(Tree()), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, StrayChecks, Values("MenuScene", "OlderScene"));
 
 class WelcomeTeaser : public WithScreenReader<AccountsTest> {};
 
@@ -436,6 +493,46 @@ INSTANTIATE_TEST_SUITE_P(
                "CoverLike", "MenuScene", {"Rain Check"}, {}, "Like", QAccessible::CheckBox, true, false, "Like"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+
+/// A node whose name alone leaves out what it is about, and what its description adds.
+struct Described {
+    const char* name;
+    QStringList open; // Labels to tap on the home.
+    QString node;
+    QString description;
+};
+
+void PrintTo(const Described& described, std::ostream* out)
+{
+    *out << described.name;
+}
+
+} // namespace
+
+class DescriptionSaid : public WithScreenReader<SampleTest>, public WithParamInterface<Described> {};
+
+TEST_P(DescriptionSaid, SaysWhatTheNameLeavesOut)
+{
+    Put("users/" + Config::UserID, {{"categories", "mystery"}});
+    phone->Open("MenuScene");
+    phone->Wait(5);
+    Walk(GetParam().open);
+
+    QAccessibleInterface* node = NodeNamed(Tree(), GetParam().node);
+    ASSERT_TRUE(node) << Reachable().join(" | ").toStdString();
+    EXPECT_EQ(node->text(QAccessible::Description), GetParam().description);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nodes, DescriptionSaid,
+    Values(Described{"Reply", {"Rain Check", "Reviews (1)"}, "Reply", "To Priya Raman"},
+           Described{"Report", {"Rain Check", "Reviews (1)"}, "Report", "Priya Raman's comment"},
+           Described{"ViewReplies", {"Rain Check", "Reviews (1)"}, "View replies", "To Priya Raman"},
+           // Not the name again.
+           Described{"Search", {}, "Search", ""}, Described{"TextSize", {"Settings"}, "Text size", "Medium"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class AlertHeard : public WithScreenReader<SampleTest> {};
 
 TEST_F(AlertHeard, ByItsTitleAndMessageOnceEach)
@@ -453,6 +550,7 @@ TEST_F(AlertHeard, ByItsTitleAndMessageOnceEach)
         ASSERT_TRUE(heard) << message.toStdString();
         EXPECT_EQ(heard->text(QAccessible::Name), name);
         EXPECT_EQ(heard->text(QAccessible::Description), description);
+        EXPECT_EQ(heard->role(), QAccessible::AlertMessage);
         EXPECT_EQ(Said().count(message), 1) << message.toStdString();
         Walk({"OK"});
     }

@@ -216,7 +216,12 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Menu"},
                        {"Back", "Sound", "It was three minutes to midnight.\nIt had been for about a week."}},
            ScreenOrder{"OlderExplore", "OlderMenuScene", {"Explore"}, {}, {"48,210 views", "Fantasy", "Library"}},
-           ScreenOrder{"HomeStrip", "MenuScene", {}, {}, {"Search", "Start", "Sleeper to Trieste", "Library"}}),
+           ScreenOrder{"HomeStrip", "MenuScene", {}, {}, {"Search", "Start", "Sleeper to Trieste", "Library"}},
+           ScreenOrder{"ReaderTopBar",
+                       "MenuScene",
+                       {"Rain Check", "Start"},
+                       {"Menu"},
+                       {"Back", "If Found", "Rain Check", "About", "Settings"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class DatePickerHeard : public WithScreenReader<AccountsTest> {};

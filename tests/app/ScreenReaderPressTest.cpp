@@ -269,16 +269,56 @@ TEST_F(PressedInTheReader, ABubbleOpensItsBlockMenu)
     EXPECT_THAT(Reachable(), Contains("Pinned ❤️")) << "the reaction is on the bubble, and the menu has gone";
 }
 
-TEST_F(PressedInTheReader, APanelThatComesInHoldsAPressAsItHoldsATap)
+namespace {
+
+/// What the end panel heard of a control is, after a press that it held while it settled.
+struct HeldPress {
+    const char* name;
+    QString press;
+    std::function<bool(QAccessibleInterface*)> done;
+};
+
+void PrintTo(const HeldPress& held, std::ostream* out)
 {
-    Next(3);
+    *out << held.name;
+}
+
+} // namespace
+
+class PressedAsThePanelSettles : public WithScreenReader<ChatTest>, public WithParamInterface<HeldPress> {};
+
+TEST_P(PressedAsThePanelSettles, IsHeldAndMadeOnceItHasSettled)
+{
+    AddLines(2);
+    Open();
+    Next(2);
+    QAccessibleInterface* node = NodeNamed(Tree(), GetParam().press);
+    ASSERT_TRUE(node);
+    node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     phone->Wait(0.1);
-    PressNode("Share");
-    EXPECT_THAT(Reachable(), Not(Contains("OK"))) << "pressed while the panel settled";
+    EXPECT_FALSE(GetParam().done(Tree())) << "made before the panel had settled";
     phone->Wait(1);
-    PressNode("Share");
+    EXPECT_TRUE(GetParam().done(Tree()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EndPanel, PressedAsThePanelSettles,
+                         Values(HeldPress{"Share", "Share",
+                                          [](QAccessibleInterface* tree) { return NodeNamed(tree, "OK") != nullptr; }},
+                                HeldPress{"Like", "Like",
+                                          [](QAccessibleInterface* tree) {
+                                              const QAccessibleInterface* like = NodeNamed(tree, "Like");
+                                              return like && like->state().checked;
+                                          }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PressedInTheReader, APressDuringTheCoolDownOfAStepIsMadeAfterIt)
+{
+    QAccessibleInterface* next = NodeNamed(Tree(), "Next");
+    ASSERT_TRUE(next);
+    next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     phone->Wait(1);
-    EXPECT_THAT(Reachable(), Contains("OK"));
+    EXPECT_THAT(Reachable(), Contains("Line 3.")) << "both presses stepped";
 }
 
 } // namespace Zintu::Test

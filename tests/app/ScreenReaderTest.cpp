@@ -402,7 +402,9 @@ TEST_P(HeaderFirst, IsHeardBeforeTheContentUnderIt)
 INSTANTIATE_TEST_SUITE_P(
     Screens, HeaderFirst,
     Values(HeardOrder{"Home", {}, {"Zintu", "Search", "Library", "Home", "Settings"}},
-           HeardOrder{"CoverPage", {"Rain Check"}, {"Back", "Share", "Rain Check", "Written by", "Episodes (2)"}},
+           HeardOrder{"CoverPage",
+                      {"Rain Check"},
+                      {"Back", "Share", "Rain Check", "Written by", "Odile Ferrant", "Episodes (2)"}},
            HeardOrder{"Profile", {"Rain Check", "Odile Ferrant"}, {"Back", "Follow", "Odile Ferrant", "Series"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -56,10 +56,13 @@ TEST_F(SystemDialogsTest, TheShareSheetShowsTheTextAndCopiesIt)
         "Read Now\n" + MakeInviteLink("zntu", {{"story", "lighthouse"}, {"shared_by", QString(28, 'u')}});
     SystemDialogs().Share("Zintu", text);
 
-    EXPECT_TRUE(phone->Shows(text));
+    // A screen reader hears the link as where it leads, not its 300 letters.
+    const QQuickItem* shown = phone->Labelled("Read Now\na link to invite.zintu.example");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->property("text"), text);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
     Tap("OK");
-    EXPECT_FALSE(phone->Shows(text));
+    EXPECT_FALSE(phone->Shows("a link to"));
 }
 
 TEST_F(SystemDialogsTest, TheGalleryPicksAPictureOrNothing)

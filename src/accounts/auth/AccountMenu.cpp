@@ -156,7 +156,7 @@ void AccountMenu::ShowErrorMessage(const QString& text)
 void AccountMenu::Show(Panel shown)
 {
     panel = shown;
-    if (!ScreenReader::Listens())
+    if (!Accessibility::IsOn())
         return;
     // Into the form that it shows, past the bar that all of them share.
     const QList<QQuickItem*> children = childItems();

@@ -23,6 +23,7 @@ Sheet {
             width: parent.width
             padding: Theme.gapLarge
             text: sheet.dialogs.current.message
+            Accessible.name: sheet.dialogs.current.heard
             color: Theme.text
             lineHeight: 1.15
             maximumLineCount: 16

@@ -47,11 +47,13 @@ CommentViewBase {
             visible: root.canReply
             text: "Reply"
             onClicked: root.Reply()
+            Accessible.description: root.authorName ? "To " + root.authorName : ""
         }
         IconButton {
             anchors { right: parent.right; rightMargin: -Theme.gapLarge; verticalCenter: parent.verticalCenter }
             text: "Report"
             iconName: "flag"
+            Accessible.description: root.authorName ? root.authorName + "'s comment" : ""
             iconSize: Theme.bodySize
             color: Theme.textMuted
             onClicked: root.ReportComment()
@@ -65,6 +67,7 @@ CommentViewBase {
         onClicked: root.ShowReply()
         // Without the rule drawn before it.
         Accessible.name: root.isExpanded ? "Hide replies" : "View replies"
+        Accessible.description: root.authorName ? "To " + root.authorName : ""
     }
     Item {
         id: fold

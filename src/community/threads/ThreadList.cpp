@@ -4,6 +4,7 @@
 #include "config/Config.h"
 #include "config/Fields.h"
 #include "core/manager/AppManager.h"
+#include "platform/runtime/accessibility/ScreenReader.h"
 #include "platform/services/Services.h"
 
 namespace Zintu {
@@ -55,6 +56,8 @@ void ThreadList::Submit()
     Store(row, comment);
     OnEditFinish();
     emit posted();
+    // Where it stands in for the control that sent it.
+    ScreenReader::MoveInto(row);
 }
 
 void ThreadList::OnEditFinish()

@@ -1,9 +1,11 @@
 import QtQuick
 import Zintu.Core
 
-// A small pill that is on or off, as in a row of filters.
+// A small pill that is on or off, as in a row of filters. One that is an action of its own is `lit` instead.
 Pressable {
     id: chip
+
+    property bool lit: checked
 
     checkable: true
     horizontalPadding: Theme.gapLarge
@@ -12,14 +14,14 @@ Pressable {
 
     background: Rectangle {
         radius: height / 2
-        color: chip.checked ? Theme.accent : Theme.raised
+        color: chip.lit ? Theme.accent : Theme.raised
 
         Behavior on color { ColorAnimation { duration: Theme.fast } }
     }
 
     contentItem: Caption {
         text: chip.text
-        color: chip.checked ? Theme.textOnAccent : Theme.text
+        color: chip.lit ? Theme.textOnAccent : Theme.text
         font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

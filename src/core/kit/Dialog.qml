@@ -39,6 +39,7 @@ Backdrop {
                 maximumLineCount: 3
                 horizontalAlignment: Text.AlignHCenter
                 // Heard with the title when the screen reader comes to it, as the dialog opens.
+                Accessible.role: Accessible.AlertMessage
                 Accessible.name: dialog.messageHasTitle ? detail.text : text
                 Accessible.description: dialog.messageHasTitle ? "" : detail.text
             }
@@ -53,6 +54,7 @@ Backdrop {
                 horizontalAlignment: Text.AlignHCenter
                 // Heard once, with the title, where there is one.
                 Accessible.ignored: heading.visible
+                Accessible.role: Accessible.AlertMessage
             }
         }
     }

@@ -3,7 +3,14 @@ import QtQuick.Templates as T
 import Zintu.Core
 
 // The base of all that can be tapped. It gives way a little under the finger; `text` is its accessible name.
+// One that shows an on or off, as Like or Sound do, sets `toggles` and keeps `on` itself: a screen reader hears it as a
+// toggle that is checked while on, and a tap leaves the change to what it is wired to.
 T.AbstractButton {
+    id: pressable
+
+    property bool toggles
+    property bool on
+
     implicitWidth: Math.max(Theme.touchTarget, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
     focusPolicy: Qt.TabFocus
@@ -11,8 +18,15 @@ T.AbstractButton {
     opacity: enabled ? 1 : Theme.disabledOpacity
     scale: down ? Theme.pressedScale : 1
 
+    checkable: toggles
+    checked: on
+    onToggled: if (toggles) checked = Qt.binding(() => pressable.on)
+
     Behavior on scale { Ease { duration: Theme.fast } }
 
     Accessible.role: Accessible.Button
     Accessible.name: text
+    // Qt Quick tells a screen reader of the button's own state only when one starts; these hold before that.
+    Accessible.checkable: checkable
+    Accessible.checked: checked
 }

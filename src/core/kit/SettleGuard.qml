@@ -1,5 +1,6 @@
 import QtQuick
 import Zintu.Core
+import Zintu.Runtime
 
 // Put it last in a panel that appears while the reader may still be tapping at what was there before: the taps that
 // land while the panel comes in, and those that follow them without a pause, press nothing.
@@ -8,6 +9,8 @@ SettleGuardBase {
 
     anchors.fill: parent
     duration: Theme.settle
+    // A screen reader's press is made on purpose: it is held, and made once the panel has settled.
+    ScreenReader.waits: isSettling
 
     MouseArea {
         anchors.fill: parent

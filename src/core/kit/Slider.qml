@@ -2,11 +2,12 @@ import QtQuick
 import QtQuick.Templates as T
 import Zintu.Core
 
-// A slider. `text` is its accessible name.
+// A slider. `text` is its accessible name, and `valueText`, where the value alone says little, what it stands for.
 T.Slider {
     id: slider
 
     property string text
+    property string valueText
     // What Qt Quick tells a screen reader of the range: it knows a slider's ends by these names.
     readonly property real minimumValue: from
     readonly property real maximumValue: to
@@ -34,4 +35,5 @@ T.Slider {
     }
 
     Accessible.name: text
+    Accessible.description: valueText
 }

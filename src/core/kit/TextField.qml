@@ -34,4 +34,6 @@ T.TextField {
     }
 
     Accessible.name: accessibleName
+    // Qt Quick says the placeholder as the description too, whenever a screen reader starts: not the name again.
+    Accessible.onDescriptionChanged: if (Accessible.description === accessibleName) Accessible.description = ""
 }

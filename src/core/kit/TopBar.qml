@@ -2,11 +2,13 @@ import QtQuick
 import Zintu.Core
 import Zintu.Runtime
 
-// The head of a screen: a way back, the title, and its children as actions at the right.
+// The head of a screen: a way back, the title with what it belongs to below it if anything, and its children as
+// actions at the right.
 Item {
     id: bar
 
     property alias title: heading.text
+    property alias subtitle: caption.text
     property alias canGoBack: backButton.visible
     default property alias actions: actionRow.data
 
@@ -24,13 +26,23 @@ Item {
         iconName: "arrow_back"
         onClicked: bar.back()
     }
-    Heading {
-        id: heading
+    Column {
         x: backButton.visible ? backButton.x + backButton.width + Theme.gapSmall : Theme.margin
         width: actionRow.x - x - Theme.gap
         anchors.verticalCenter: parent.verticalCenter
-        font.pixelSize: backButton.visible ? Theme.headingSize : Theme.titleSize
-        wrapMode: Text.NoWrap
+
+        Heading {
+            id: heading
+            width: parent.width
+            font.pixelSize: caption.visible ? Theme.bodySize : backButton.visible ? Theme.headingSize : Theme.titleSize
+            wrapMode: Text.NoWrap
+        }
+        Caption {
+            id: caption
+            width: parent.width
+            visible: text !== ""
+            wrapMode: Text.NoWrap
+        }
     }
     Row {
         id: actionRow

@@ -30,6 +30,7 @@ ColumnLayout {
             id: slider
             Layout.fillWidth: true
             text: "Text size"
+            valueText: ["Smallest", "Small", "Medium", "Large", "Largest"][value] ?? ""
             to: 4
             stepSize: 1
             onMoved: picker.moved(value)

@@ -48,7 +48,7 @@ void Tabs::componentComplete()
         connect(tabs[i], &Tab::clicked, this, [this, i] {
             OnSelected(i);
             // What a reader chose to see is where a screen reader goes on.
-            if (ScreenReader::Listens())
+            if (Accessibility::IsOn())
                 ScreenReader::MoveInto(Shown(i));
         });
         connect(tabs[i], &Tab::objectNameChanged, this, &Tabs::UpdateName);

@@ -50,7 +50,7 @@ StoryItem {
         }
         Chip {
             checkable: false
-            checked: true
+            lit: true
             text: root.continueText
             onClicked: root.continueClicked()
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import Zintu.Core
 import Zintu.Discovery
+import Zintu.Runtime
 
 StoryCoverCreatorPanelBase {
     id: root
@@ -23,21 +24,26 @@ StoryCoverCreatorPanelBase {
             usesQualityFolder: false
             source: root.createrImage
         }
-        Column {
-            anchors { left: photo.right; leftMargin: Theme.gap; right: parent.right; verticalCenter: parent.verticalCenter }
+    }
+    // Over the button, and heard before it, as it is read.
+    Column {
+        x: photo.width + Theme.gap
+        width: root.width - x
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.creatorObject
+        ScreenReader.header: true
 
-            Caption {
-                text: "Written by"
-                color: Theme.textMuted
-                font.pixelSize: Theme.smallSize
-            }
-            Label {
-                width: parent.width
-                text: root.createrName
-                font.weight: Font.DemiBold
-                wrapMode: Text.NoWrap
-                Accessible.ignored: true
-            }
+        Caption {
+            text: "Written by"
+            color: Theme.textMuted
+            font.pixelSize: Theme.smallSize
+        }
+        Label {
+            width: parent.width
+            text: root.createrName
+            font.weight: Font.DemiBold
+            wrapMode: Text.NoWrap
+            Accessible.ignored: true
         }
     }
 }

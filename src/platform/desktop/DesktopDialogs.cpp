@@ -6,11 +6,18 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
 
 namespace Zintu {
+
+QString DialogRequest::Heard() const
+{
+    static const QRegularExpression address(QStringLiteral(R"(\bhttps?://([^/?#\s]+)\S*)"));
+    return QString(message).replace(address, QStringLiteral("a link to \\1"));
+}
 
 void DesktopDialogs::Ask(const QString& title, const QString& message, const QStringList& buttons,
                          std::function<void(int)> pressed)

@@ -27,8 +27,12 @@ struct DialogRequest {
     Q_PROPERTY(QString message MEMBER message)
     Q_PROPERTY(QStringList buttons MEMBER buttons)
     Q_PROPERTY(QVariantList accounts MEMBER accounts)
+    Q_PROPERTY(QString heard READ Heard)
 
 public:
+    /// The message as a screen reader hears it: each web address as the site it leads to, not letter by letter.
+    QString Heard() const;
+
     QString kind; ///< "alert", "share", "gallery" or "account"; "" when there is no dialog.
     QString title;
     QString message;

@@ -75,6 +75,8 @@ private:
     // ReadingScreenLoop.cpp
     void CountNext();
     void UpdateAssets(int i);
+    /// Takes a screen reader to what block `view` brought, so that it is heard at once, and a press there goes on.
+    void Tell(BlockViewer& view) const;
     void EndEpisode();
 
     void Halt();

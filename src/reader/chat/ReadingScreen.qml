@@ -3,6 +3,7 @@ import Zintu.Community
 import Zintu.Core
 import Zintu.Discovery
 import Zintu.Reader
+import Zintu.Runtime
 
 ReadingScreenBase {
     id: root
@@ -46,6 +47,9 @@ ReadingScreenBase {
     InlineAspectRatio {
         id: inline
         y: textScene.visible ? textScene.height : 0
+        Accessible.role: Accessible.Graphic
+        Accessible.name: isVideo ? "Video" : "Picture"
+        ScreenReader.pressesAs: zones.next
     }
     Item {
         anchors.fill: parent
@@ -53,7 +57,7 @@ ReadingScreenBase {
 
         TextSceneHandler { id: textScene; title: root.episodeNameText }
     }
-    TapZones { input: input }
+    TapZones { id: zones; input: input }
 
     // The conversation scrolls away under the inline picture, but the newest bubble is never cut.
     Item {
@@ -70,6 +74,7 @@ ReadingScreenBase {
             width: root.width
             height: root.height
             footLine: height - 3 * Theme.sectionGap
+            goesOn: zones.next
             leftBlockPrefab: SpeechBlock { bubbleColor: Theme.outline }
             centerBlockPrefab: NarrationBlock {}
             rightBlockPrefab: SpeechBlock { isRight: true; bubbleColor: Theme.accent }
@@ -86,7 +91,14 @@ ReadingScreenBase {
         // Over a picture a pale shade would look like fog, whatever the theme.
         tint: Qt.alpha(background.hasImage ? Theme.background : page.color, 0.7)
     }
-    SceneAspectRatio { id: fullScreen }
+    SceneAspectRatio {
+        id: fullScreen
+        // Heard as one, in place of the conversation it covers.
+        Accessible.role: Accessible.Graphic
+        Accessible.name: isVideo ? "Video" : "Picture"
+        Accessible.description: "Press to go on"
+        ScreenReader.pressesAs: zones.next
+    }
     ScriptReader { id: script; progress: root.progressImages }
 
     InputHandler {

@@ -1,4 +1,5 @@
 #include "config/AppState.h"
+#include "platform/runtime/accessibility/ScreenReader.h"
 #include "reader/Leaving.h"
 #include "reader/chat/ReadingScreen.h"
 
@@ -44,12 +45,24 @@ void ReadingScreen::CountNext()
 
 void ReadingScreen::UpdateAssets(int i)
 {
-    const BlockViewer& view = parentContainer->View(i);
+    BlockViewer& view = parentContainer->View(i);
     inputHandler->CanceInvokeNextBlock();
     media->Play(view);
     textSceneHandler->Show(view);
+    Tell(view);
     // From the counter and not from `i`, so that a single step back leaves the fill where it was.
     progressImages = qreal(c + 1) / scriptReader->BlockCount();
+}
+
+void ReadingScreen::Tell(BlockViewer& view) const
+{
+    // A picture that fills the screen stands in for the conversation; one within it only goes with a line.
+    if (!view.fullScreenImageURL.isEmpty())
+        ScreenReader::MoveInto(media->fullScreenImageViewer);
+    else if (view.hasBubble && !view.text.value().isEmpty())
+        ScreenReader::MoveInto(&view);
+    else if (!view.inlineImageURL.isEmpty())
+        ScreenReader::MoveInto(media->inlineImageViewer);
 }
 
 void ReadingScreen::EndEpisode()

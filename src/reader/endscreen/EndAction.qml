@@ -10,8 +10,6 @@ Pressable {
     implicitWidth: 216
     implicitHeight: name.y + name.height
 
-    Accessible.checked: checked
-
     Rectangle {
         id: disc
         anchors.horizontalCenter: parent.horizontalCenter

@@ -93,7 +93,8 @@ EpisodeEndScreenBase {
                 EndAction {
                     visible: root.showsLike
                     text: "Like"
-                    checked: root.likeToggle
+                    toggles: true
+                    on: root.likeToggle
                     iconName: checked ? "favorite" : "favorite_border"
                     onClicked: root.Like(!root.likeToggle)
                 }

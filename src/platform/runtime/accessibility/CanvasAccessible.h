@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/accessibility/CanvasWatch.h"
+#include "platform/runtime/accessibility/ScreenReader.h"
 
 #include <QAccessibleInterface>
 #include <QPointer>
@@ -13,9 +14,6 @@ namespace Zintu {
 void InstallCanvasAccessible();
 
 namespace Accessibility {
-
-/// Whether a screen reader is listening. Without one, the layer does nothing on frames, presses or covers.
-bool IsOn();
 
 /// The canvas as a screen reader sees it: a pane whose children are the nodes in sight, in the order heard.
 class CanvasAccessible : public QAccessibleInterface {

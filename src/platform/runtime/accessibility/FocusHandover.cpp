@@ -1,6 +1,8 @@
 #include "platform/runtime/accessibility/FocusHandover.h"
 
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Items.h"
+#include "platform/runtime/Stage.h"
 #include "platform/runtime/accessibility/CanvasWatch.h"
 #include "platform/runtime/accessibility/Listing.h"
 #include "platform/runtime/accessibility/Nodes.h"
@@ -41,6 +43,23 @@ struct Wish {
 std::optional<Wish> wish;
 Clock::Ticket nextFrame;
 
+/// A node that a screen reader pressed, until the screen has come to rest after it.
+struct Press {
+    QPointer<QQuickItem> canvas;
+    QPointer<QQuickItem> node;
+    QRectF rect;         // Where it was, in the scene.
+    quint64 movedAt = 0; // Of the moves, when it was pressed.
+    quint64 wishedAt = 0;
+    QList<QQuickItem*> lastNodes;
+    int framesLeft = 0;
+};
+
+std::optional<Press> press;
+Clock::Ticket pressFrame;
+
+/// Counts the wishes made, so that a press that one follows leaves the screen reader to it.
+quint64 wishes = 0;
+
 // Long enough for the slowest entrance, with time to spare for a busy machine.
 constexpr int framesToComeIn = 90;
 
@@ -56,24 +75,53 @@ QQuickItem* FocusHandover::Focused()
     return focused;
 }
 
-QQuickItem* FocusHandover::LatestOutside(const QQuickItem* area, QQuickItem* keys)
+namespace {
+
+/// Whether `node` comes with `cover`: it lies in it, or in what is drawn after it in the same parent, as a page's
+/// content is drawn after its ground. A sheet drawn over a panel brings only what it holds.
+bool Brings(const QQuickItem* cover, const QQuickItem* node)
+{
+    const QQuickItem* parent = cover->parentItem();
+    if (!parent || IsWithin(node, cover))
+        return true;
+    const QQuickItem* beside = node;
+    while (beside && beside->parentItem() != parent)
+        beside = beside->parentItem();
+    if (!beside)
+        return false;
+    const QList<QQuickItem*> drawn = InDrawingOrder(parent);
+    return drawn.indexOf(beside) > drawn.indexOf(cover);
+}
+
+} // namespace
+
+QQuickItem* FocusHandover::LatestBefore(const QQuickItem* cover, QQuickItem* keys)
 {
     std::array<std::pair<quint64, QQuickItem*>, 3> latest{
         {{moves.focus, focused}, {moves.press, CanvasWatch::LatestPressed()}, {moves.keys, keys}}};
     std::ranges::sort(latest, std::ranges::greater{});
-    const auto opener = std::ranges::find_if(
-        latest, [area](const auto& move) { return move.second && !area->isAncestorOf(move.second); });
+    const auto opener =
+        std::ranges::find_if(latest, [cover](const auto& move) { return move.second && !Brings(cover, move.second); });
     return opener != latest.end() ? opener->second : nullptr;
 }
 
 void FocusHandover::Focus(QQuickItem* node)
 {
+    // Qt Quick tells a screen reader of the keys that it gives, as the latest move, or as it gives them here.
+    const auto keysJustCame = [node] {
+        return CanvasWatch::LatestKeys() == node && moves.keys > std::max(moves.focus, moves.press);
+    };
+    bool told = keysJustCame();
+    // Not a field, whose keys would bring up the keyboard unasked.
+    if (node->activeFocusOnTab() && !node->flags().testFlag(QQuickItem::ItemAcceptsInputMethod)) {
+        node->forceActiveFocus(Qt::OtherFocusReason);
+        told = told || keysJustCame();
+    }
     focused = node;
     Note(Move::Focus);
-    // Not a field, whose keys would bring up the keyboard unasked.
-    if (node->activeFocusOnTab() && !node->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
-        node->forceActiveFocus(Qt::OtherFocusReason);
     BringIntoSight(node);
+    if (told)
+        return;
     QAccessibleEvent event(node, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }
@@ -86,6 +134,7 @@ void FocusHandover::Arrive(QQuickItem* canvas, QQuickItem* area, ScreenReader* c
         return;
     }
     wish = Wish{canvas, cover, area, opener, {}, {}, 0, framesToComeIn};
+    ++wishes;
     nextFrame = Clock::Current().OnNextFrame([](double) { OnFrame(); });
 }
 
@@ -94,6 +143,7 @@ void FocusHandover::Leave(ScreenReader* cover)
     if (wish && wish->area && wish->cover != cover)
         return;
     wish = Wish{cover->m_canvas, nullptr, nullptr, cover->m_opener, cover->m_region};
+    ++wishes;
     nextFrame = Clock::Current().OnNextFrame([](double) { OnFrame(); });
 }
 
@@ -121,9 +171,8 @@ void FocusHandover::OnFrame()
         return;
     }
 
-    // Into what comes in, once it has stopped moving and fading in.
-    if (!wish->area->isVisible())
-        return wish.reset();
+    // Into what comes in, once it has stopped moving and fading in. What it lies in may show a frame later, as a
+    // conversation does once the picture that covered it has gone.
     const QList<QQuickItem*> brought = listing.Within(wish->area);
     QList<std::pair<QQuickItem*, QRectF>> look;
     for (QQuickItem* node : brought)
@@ -137,7 +186,7 @@ void FocusHandover::OnFrame()
         return;
     }
     const Wish came = *std::exchange(wish, std::nullopt);
-    if (brought.isEmpty())
+    if (brought.isEmpty() || !came.area->isVisible())
         return;
     // A cover that went again before it had come in, as one does that shows for a moment as another closes, keeps
     // the way back it had.
@@ -148,6 +197,41 @@ void FocusHandover::OnFrame()
     // A field that the cover gave the keys to as it opened keeps them, and is where the screen reader goes.
     QQuickItem* keys = came.area->window() ? NodeAround(came.area->window()->activeFocusItem()) : nullptr;
     Focus(brought.contains(keys) ? keys : brought.first());
+}
+
+void FocusHandover::Pressed(QQuickItem* node)
+{
+    QQuickItem* canvas = FindAbove<Stage>(node);
+    if (!canvas)
+        return;
+    press = Press{canvas, node, SceneRect(node), moves.focus, wishes, {}, framesToComeIn};
+    pressFrame = Clock::Current().OnNextFrame([](double) { AfterPress(); });
+}
+
+void FocusHandover::AfterPress()
+{
+    // A cover or a screen that comes or goes takes the screen reader on by itself.
+    if (!press || !press->canvas || wish || wishes != press->wishedAt || moves.focus != press->movedAt)
+        return press.reset();
+    const Listing listing(press->canvas);
+    const QList<QQuickItem*> nodes = listing.Nodes();
+    const bool rests = nodes == press->lastNodes;
+    if (!rests && --press->framesLeft > 0) {
+        press->lastNodes = nodes;
+        pressFrame = Clock::Current().OnNextFrame([](double) { AfterPress(); });
+        return;
+    }
+    const Press was = *std::exchange(press, std::nullopt);
+    // The screen reader is where it pressed, whatever it was last moved to.
+    if (nodes.isEmpty() || (was.node && nodes.contains(was.node)))
+        return;
+    const QPointF middle = was.rect.center();
+    const auto distance = [&](const Listed& entry) {
+        const QRect near = entry.inSight.boundingRect();
+        return entry.inSight.contains(middle.toPoint()) ? 0.0 : QLineF(middle, QRectF(near).center()).length();
+    };
+    const auto nearest = std::ranges::min_element(listing.entries, {}, distance);
+    Focus(nearest->node);
 }
 
 QQuickItem* FocusHandover::WayBack(QQuickItem* opener, const QList<QQuickItem*>& listed)
@@ -161,7 +245,7 @@ QQuickItem* FocusHandover::WayBack(QQuickItem* opener, const QList<QQuickItem*>&
         for (QQuickItem* above = opener->parentItem(); above && !around; above = above->parentItem()) {
             for (QQuickItem* child : above->childItems()) {
                 if (ScreenReader::IsCover(child))
-                    around = qobject_cast<ScreenReader*>(qmlAttachedPropertiesObject<ScreenReader>(child, false));
+                    around = ScreenReader::Of(child);
             }
         }
         opener = around ? around->m_opener.data() : nullptr;

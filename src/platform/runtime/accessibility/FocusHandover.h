@@ -19,8 +19,9 @@ public:
     static void Note(Move move);
     /// What the screen reader was last moved to, while it is still there.
     static QQuickItem* Focused();
-    /// What came last of where the screen reader was, what was pressed and what had the keys, outside `area`.
-    static QQuickItem* LatestOutside(const QQuickItem* area, QQuickItem* keys);
+    /// What came last of where the screen reader was, what was pressed and what had the keys, of what `cover` does not
+    /// bring: neither what it holds nor what is drawn after it, beside it.
+    static QQuickItem* LatestBefore(const QQuickItem* cover, QQuickItem* keys);
 
     /// Moves the screen reader into `area` once that has come to rest; `cover` is what brings it, if anything.
     static void Arrive(QQuickItem* canvas, QQuickItem* area, ScreenReader* cover, QQuickItem* opener);
@@ -28,9 +29,13 @@ public:
     static void Leave(ScreenReader* cover);
     /// Moves the screen reader to `node` now, and brings it into sight.
     static void Focus(QQuickItem* node);
+    /// Moves the screen reader to what takes the place of `node`, which a screen reader pressed, if that goes with
+    /// the press and nothing else takes the screen reader on: to what now lies where it was, or nearest to that.
+    static void Pressed(QQuickItem* node);
 
 private:
     static void OnFrame();
+    static void AfterPress();
     /// The first of `opener` and the openers of the covers it lay on that is still listed.
     static QQuickItem* WayBack(QQuickItem* opener, const QList<QQuickItem*>& listed);
 };

@@ -106,7 +106,7 @@ bool NodeAccessible::Presses() const
 {
     if (!m_item)
         return false;
-    if (IsControl(role()) || ScreenReader::IsPressable(m_item))
+    if (IsControl(role()) || ScreenReader::IsPressable(m_item) || ScreenReader::PressesAs(m_item))
         return true;
     // A text within a control, as a card's caption is, presses the control where the text lies.
     const CanvasAccessible* canvas = CanvasOf(m_item);
@@ -162,15 +162,19 @@ void NodeAccessible::doAction(const QString& name)
     if (!point || !m_item->window())
         return;
     const bool presses = (name == pressAction() || name == toggleAction()) && Presses();
-    if (presses || name == ScreenReader::HoldAction(m_item)) {
+    QAccessibleInterface* instead =
+        presses ? QAccessible::queryAccessibleInterface(ScreenReader::PressesAs(m_item)) : nullptr;
+    if (instead && instead->actionInterface()) {
+        instead->actionInterface()->doAction(pressAction());
+    } else if (presses || name == ScreenReader::HoldAction(m_item)) {
         // A real finger that is down keeps its tap; the press follows once it has lifted, where the node is then.
-        Fingertip::WhenFree([item = m_item, presses] {
+        Fingertip::WhenFree([item = m_item, presses, name] {
             auto* node = item ? dynamic_cast<NodeAccessible*>(QAccessible::queryAccessibleInterface(item)) : nullptr;
             const std::optional<QPointF> point = node ? node->Touchable() : std::nullopt;
             if (!point || !item->window())
                 return;
             if (presses)
-                Fingertip::Tap(item->window(), *point);
+                ScreenReader::Press(item, *point, name);
             else
                 Fingertip::Hold(item->window(), *point, HoldSeconds());
         });

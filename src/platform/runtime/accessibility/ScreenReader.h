@@ -8,7 +8,9 @@ namespace Zintu {
 
 namespace Accessibility {
 class FocusHandover;
-}
+/// Whether a screen reader is listening. Without one, the layer does nothing on frames, presses or covers.
+bool IsOn();
+} // namespace Accessibility
 
 /// What a screen reader hears of an item beyond its accessible name. A screen reader hears only what is in sight:
 /// nothing outside a clipping item or a scrolling view, and nothing that an item marked `ScreenReader.opaque: true`,
@@ -18,6 +20,9 @@ class FocusHandover;
 /// heard before the rest of its parent, as it is read, though it is drawn over it. A control is pressed by a tap where
 /// it shows; `ScreenReader.pressable: true` offers that press on a node that is no control, as a text that a tap
 /// unfolds, and `ScreenReader.holdAction` names what a long press on a node does, offered as an action of its own.
+/// `ScreenReader.pressesAs` makes a press on a node that of another, as a line of a conversation presses Next.
+/// `ScreenReader.waits: true` marks a guard that lets no tap through while it waits, as one does while a panel settles:
+/// a press that a screen reader makes where it lies is held, and made once the wait is over.
 class ScreenReader : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -28,6 +33,8 @@ class ScreenReader : public QObject {
     Q_PROPERTY(bool header MEMBER m_header NOTIFY headerChanged)
     Q_PROPERTY(bool pressable MEMBER m_pressable NOTIFY pressableChanged)
     Q_PROPERTY(QString holdAction MEMBER m_holdAction NOTIFY holdActionChanged)
+    Q_PROPERTY(QQuickItem* pressesAs MEMBER m_pressesAs NOTIFY pressesAsChanged)
+    Q_PROPERTY(bool waits READ Waits WRITE SetWaits NOTIFY waitsChanged)
 
 public:
     explicit ScreenReader(QObject* owner);
@@ -37,6 +44,8 @@ public:
 
     bool Covers() const { return m_covers; }
     void SetCovers(bool covers);
+    bool Waits() const { return m_waits; }
+    void SetWaits(bool waits);
 
     /// Whether `item` covers what lies beneath it, while it shows.
     static bool IsCover(QQuickItem* item);
@@ -44,12 +53,15 @@ public:
     static bool HidesBeneath(QQuickItem* item);
     /// Whether `item` is heard before the rest of its parent.
     static bool IsHeader(QQuickItem* item);
-    /// Whether a screen reader is listening.
-    static bool Listens();
     /// Whether a node that is no control takes a press.
     static bool IsPressable(QQuickItem* item);
     /// What a long press on `item` or an item around it does, if anything.
     static QString HoldAction(const QQuickItem* item);
+    /// The node that a press on `item` presses instead, if any.
+    static QQuickItem* PressesAs(const QQuickItem* item);
+    /// Presses `node` at `point` of the scene by a tap there, as a screen reader does by `action`. If a guard that lies
+    /// there waits, the press is held, and made once the wait is over.
+    static void Press(QQuickItem* node, QPointF point, const QString& action);
     /// What the screen reader was last moved to, while it is still there.
     static QQuickItem* Focused();
     /// Moves a screen reader to the first node of `area` once that has come in, as for a screen that a tab brings
@@ -62,11 +74,17 @@ signals:
     void headerChanged();
     void pressableChanged();
     void holdActionChanged();
+    void pressesAsChanged();
+    void waitsChanged();
 
 private:
     friend class Accessibility::FocusHandover;
 
+    /// What is attached to `item`, if anything.
+    static ScreenReader* Of(const QQuickItem* item);
     void OnShownChange();
+    /// Makes the presses held while it waited.
+    void MakeHeld();
 
     QQuickItem* m_item;
     bool m_covers = false;
@@ -74,6 +92,9 @@ private:
     bool m_header = false;
     bool m_pressable = false;
     QString m_holdAction;
+    QPointer<QQuickItem> m_pressesAs;
+    bool m_waits = false;
+    QList<std::pair<QPointer<QQuickItem>, QString>> m_held; // Nodes and their actions, in the order pressed.
     QPointer<QQuickItem> m_canvas;
     QPointer<QQuickItem> m_opener;
     bool m_shows = false;

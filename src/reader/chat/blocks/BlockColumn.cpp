@@ -80,6 +80,8 @@ BlockViewer* BlockColumn::NewView(Block& block, QQuickItem* parent) const
     QQmlComponent* const prefabs[] = {leftBlockPrefab, centerBlockPrefab, rightBlockPrefab};
     auto* view = Instantiate<BlockViewer>(prefabs[block.side], parent);
     view->setWidth(width());
+    // Through the property, so that the template's bindings hear of it.
+    view->setProperty("goesOn", QVariant::fromValue(goesOn.data()));
     view->SetData(block, m_episode, m_script->cast.ColorOf(block.character));
     view->UpdateFont(footLine);
     return view;

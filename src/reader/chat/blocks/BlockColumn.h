@@ -17,6 +17,7 @@ class BlockColumn : public Zintu::SceneComponent {
     WIRED(QQmlComponent, leftBlockPrefab)
     WIRED(QQmlComponent, centerBlockPrefab)
     WIRED(QQmlComponent, rightBlockPrefab)
+    WIRED(QQuickItem, goesOn) // What a screen reader's press on a line presses.
 
 public:
     /// How many views wait ahead of the reader.

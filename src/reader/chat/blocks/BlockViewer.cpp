@@ -48,8 +48,8 @@ void BlockViewer::SetData(Block& blockdata, const OpenEpisode& episode, const QC
     isInTextScene = block->IsInTextScene();
     val = block->HasSameSpeakerAsPrevious();
     showsName = !block->character.isEmpty() && !block->ContinuesRun();
-    // A message that goes on from the same speaker shows no name, but is heard with it.
-    heardSpeaker = !block->character.isEmpty() && !showsName ? block->character + ": " : QString();
+    // Heard as one with the line, whether the name shows or, as a run goes on, not.
+    heardSpeaker = block->character.isEmpty() ? QString() : block->character + ": ";
     if (color.isValid())
         bubbleColor = color;
     isBubbleLight = IsLight(bubbleColor);

@@ -19,7 +19,7 @@ class BlockViewer : public Zintu::SceneComponent {
     SHOWN(bool, hasBubble)
     SHOWN(bool, val) // The block before has the same speaker.
     SHOWN(bool, showsName)
-    SHOWN(QString, heardSpeaker) // Said before the text where no name is shown: "Name: ".
+    SHOWN(QString, heardSpeaker) // Said before the text: "Name: ".
     SHOWN(bool, isInTextScene)
     SHOWN(bool, isRevealed)
     SHOWN(bool, isCopy)   // It takes no taps, and has no pin.
@@ -29,6 +29,7 @@ class BlockViewer : public Zintu::SceneComponent {
     SHOWN(QString, pinIcon)
     SHOWN(bool, tweens)                     // It grows and shrinks when `isRevealed` changes.
     WIRED(Zintu::AvatarViewer, avatarImage) // Narration has none.
+    WIRED(QQuickItem, goesOn)               // What a screen reader's press on the line presses: Next.
 
 public:
     /// An invalid colour leaves the template's.

@@ -47,6 +47,8 @@ BlockViewer {
             width: bubble.text.width
             visible: root.showsName
             text: root.character
+            // The line is heard with it.
+            Accessible.ignored: true
             color: Qt.alpha(bubble.text.color, 0.75)
             font.pixelSize: Math.max(Theme.smallSize - 4, Math.round(root.fontSize * 0.62))
             font.weight: Font.DemiBold

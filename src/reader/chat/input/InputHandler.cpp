@@ -11,6 +11,7 @@ namespace {
 
 const QString autoStepCall = QStringLiteral("OnTapAutoBottom");
 const QString idleHintCall = QStringLiteral("ShowIdleHint");
+const QString coolDownCall = QStringLiteral("CoolDown");
 const QString hudWasShownKey = QStringLiteral("showhud");
 
 constexpr double firstCoolDown = 0.2;
@@ -22,7 +23,7 @@ constexpr double maxIdleTimeElsewhere = 40;
 
 void InputHandler::OnCreate()
 {
-    m_cooledDownAt = Clock::Current().Seconds() + firstCoolDown;
+    CoolDown(firstCoolDown);
     hudPanel = Preferences::Current().GetInt(hudWasShownKey) == 0;
     if (hudPanel)
         Preferences::Current().SetInt(hudWasShownKey, 1);
@@ -97,7 +98,7 @@ void InputHandler::OnTapAutoBottom()
 
 bool InputHandler::CanStep() const
 {
-    return IsActive() && Clock::Current().Seconds() >= m_cooledDownAt;
+    return IsActive() && !isCoolingDown;
 }
 
 bool InputHandler::IsMenuOpen() const
@@ -107,10 +108,17 @@ bool InputHandler::IsMenuOpen() const
 
 void InputHandler::BeginStep()
 {
-    m_cooledDownAt = Clock::Current().Seconds() + coolDownTime;
+    CoolDown(coolDownTime);
     hudPanel = false;
     tapToContinue = false;
     WatchForIdleness();
+}
+
+void InputHandler::CoolDown(double seconds)
+{
+    isCoolingDown = true;
+    CancelInvoke(coolDownCall);
+    Invoke(coolDownCall, seconds, [this] { isCoolingDown = false; });
 }
 
 void InputHandler::WatchForIdleness()

@@ -13,6 +13,7 @@ class InputHandler : public Zintu::SceneComponent {
     SHOWN(bool, tapToContinue)
     SHOWN(bool, hudPanel)
     SHOWN(qreal, centreReach, 100) // A tap this near the middle of the screen opens the panel.
+    SHOWN(bool, isCoolingDown)     // A tap now steps nowhere.
     WIRED(QQuickItem, settings)
     WIRED(Zintu::StoryItem, storyItem)
     WIRED(Zintu::StoryCoverMenu, storyCoverMenu)
@@ -51,8 +52,7 @@ private:
     bool IsMenuOpen() const;
     void BeginStep();
     void WatchForIdleness();
-
-    double m_cooledDownAt = 0; ///< On the clock.
+    void CoolDown(double seconds);
 };
 
 } // namespace Zintu

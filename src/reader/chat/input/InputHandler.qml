@@ -7,8 +7,8 @@ import Zintu.Runtime
 InputHandlerBase {
     id: root
 
-    property alias storyName: story.text
-    property alias episodeName: episode.text
+    property alias storyName: topBar.subtitle
+    property alias episodeName: topBar.title
     property alias progress: overall.value
     default property alias pages: pageArea.data
     readonly property bool showsSettings: settings?.visible ?? false
@@ -65,6 +65,7 @@ InputHandlerBase {
 
         Backdrop { color: Theme.surface; ScreenReader.covers: false }
         TopBar {
+            id: topBar
             onBack: root.Back()
 
             IconButton {
@@ -76,23 +77,6 @@ InputHandlerBase {
                 text: root.showsSettings ? "Close settings" : "Settings"
                 iconName: root.showsSettings ? "close" : "settings"
                 onClicked: root.showsSettings ? root.CloseSettings() : root.Settings()
-            }
-        }
-        Column {
-            x: Theme.touchTarget + Theme.gapLarge
-            width: bar.width - x - 2 * Theme.touchTarget - Theme.gapLarge
-            anchors.verticalCenter: parent.verticalCenter
-
-            Heading {
-                id: episode
-                width: parent.width
-                font.pixelSize: Theme.bodySize
-                wrapMode: Text.NoWrap
-            }
-            Caption {
-                id: story
-                width: parent.width
-                wrapMode: Text.NoWrap
             }
         }
         ProgressBar {

@@ -33,6 +33,7 @@ void MediaViewer::Set(const QString& path, const Block& block, MediaPlayer::OnSt
 {
     callback = std::move(callbackDuration);
     m_path = path;
+    isVideo = Config::GetFileType(path) == Config::FileType::VIDEO;
     if (block.isFirstBlockOfScreen)
         videoPlayer.Stop();
     ShowIfCached();

@@ -12,6 +12,7 @@ class MediaViewer : public Zintu::Picture {
     Q_OBJECT
     QML_NAMED_ELEMENT(MediaViewerBase)
     WIRED(Zintu::GifImage, gifImage)
+    SHOWN(bool, isVideo)
 
 public:
     /// `path` is a cache key. What is shown already plays on. Only a video that starts reports its duration.
