@@ -14,10 +14,12 @@ void SaveAndThen(const SaveStep& save, const Notice& leave)
 {
     SceneLoadingMenu* cover = SceneLoadingMenu::Current();
     cover->setVisible(true);
-    if (IsOnline())
-        return save(cover->Tie(leave));
-    save({});
-    leave();
+    TryNetwork(cover->Tie([cover, save, leave] {
+        if (IsOnline())
+            return save(cover->Tie(leave));
+        save({});
+        leave();
+    }));
 }
 
 void LeaveForMenu(const SaveStep& save)

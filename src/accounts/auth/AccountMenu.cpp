@@ -96,7 +96,7 @@ void AccountMenu::SkipClick()
         LoadMenusScene();
         FirestoreManager::AddSkippedUser(Config::UserID, [](bool) { AppManager::UpdateBrazeDataForSkippedUser(); });
     });
-    FirestoreManager::CheckUserExist(Config::UserID, onAnswer);
+    TryNetwork(Tie([onAnswer] { FirestoreManager::CheckUserExist(Config::UserID, onAnswer); }));
 }
 
 void AccountMenu::OnUserLogin(const QString& loginType)

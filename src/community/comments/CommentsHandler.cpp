@@ -34,8 +34,9 @@ void CommentsHandler::Load(int limit)
 {
     if (loadPath.value().isEmpty())
         return;
-    LoadWith(
-        [&](auto onList, auto onFailure) { FirestoreManager::GetCommentsList(loadPath, onList, limit, onFailure); });
+    LoadWith([this, limit](auto onList, auto onFailure) {
+        FirestoreManager::GetCommentsList(loadPath, onList, limit, onFailure);
+    });
 }
 
 void CommentsHandler::LoadAndGetCount(Zintu::Reply<int> callback)

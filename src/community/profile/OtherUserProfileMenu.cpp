@@ -28,9 +28,11 @@ void OtherUserProfileMenu::LoadUserData(const QString& userID)
     setVisible(true);
     emit opened();
 
-    FetchFollowState();
-    FetchUser(Tie([this] { hasFailed = true; }));
-    page->FetchReadingList();
+    TryNetwork(Tie([this] {
+        FetchFollowState();
+        FetchUser(Tie([this] { hasFailed = true; }));
+        page->FetchReadingList();
+    }));
 }
 
 void OtherUserProfileMenu::ShowActivityFeed(const QString& userID)

@@ -83,7 +83,7 @@ void ThreadList::LoadWith(const std::function<void(Zintu::Reply<DocumentList>, N
         isLoading = false;
     };
     isLoading = true;
-    read(Tie(onList), Tie(onFailure));
+    TryNetwork(Tie([this, read, onList, onFailure] { read(Tie(onList), Tie(onFailure)); }));
 }
 
 void ThreadList::Forget()

@@ -10,10 +10,8 @@ EmptyState {
     iconName: "cloud_off"
     title: "Check internet connection"
 
-    Button {
+    RetryButton {
         anchors.horizontalCenter: parent.horizontalCenter
-        kind: Button.Secondary
-        text: "Try again"
-        onClicked: failure.retried()
+        onRetried: failure.retried()
     }
 }

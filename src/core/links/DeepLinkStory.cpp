@@ -28,12 +28,15 @@ void DeepLinkStory::LoadData(const QString& storyID)
 {
     DropAnswers();
     qInfo().noquote() << "Loading Story directly :" << storyID;
-    StoryProgress::Walk(Config::UserID, storyID, Tie([this, storyID](const StoryProgress& found) {
-                            if (!found.allAnswersIn)
-                                return;
-                            AppManager::Instance()->storyiesProgress[storyID] = found.Percent();
-                            OnDataLoaded(storyID, found);
-                        }));
+    const auto walk = [this, storyID] {
+        StoryProgress::Walk(Config::UserID, storyID, Tie([this, storyID](const StoryProgress& found) {
+                                if (!found.allAnswersIn)
+                                    return;
+                                AppManager::Instance()->storyiesProgress[storyID] = found.Percent();
+                                OnDataLoaded(storyID, found);
+                            }));
+    };
+    TryNetwork(Tie(walk));
 }
 
 void DeepLinkStory::OnCreate()

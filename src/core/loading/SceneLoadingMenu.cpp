@@ -1,6 +1,7 @@
 #include "core/loading/SceneLoadingMenu.h"
 
 #include "platform/runtime/Stage.h"
+#include "platform/services/Services.h"
 
 namespace Zintu {
 
@@ -13,7 +14,8 @@ void SceneLoadingMenu::LoadScene(const QString& sceneName)
 {
     setVisible(true);
     StopRoutines();
-    StartRoutine(Load(sceneName));
+    // Each scene reads what it shows as it opens, so the cover waits until the network has been tried.
+    TryNetwork(Tie([this, sceneName] { StartRoutine(Load(sceneName)); }));
 }
 
 Routine SceneLoadingMenu::Load(QString sceneName)

@@ -8,7 +8,6 @@
 #include "data/Paths.h"
 #include "discovery/OpenReader.h"
 #include "platform/runtime/accessibility/ScreenReader.h"
-#include "platform/services/Device.h"
 #include "platform/services/Services.h"
 
 namespace Zintu {
@@ -36,15 +35,11 @@ StoryCoverMenu* StoryCoverMenu::Current()
 
 void StoryCoverMenu::Open(const DocumentMap& data, double progress)
 {
-    // The reader pressed for it: the network is tried again, whatever the last probe found, before the page says
-    // that there is none.
-    const auto open = [page = QPointer(Current()), data, progress] {
+    // The page says that there is no connection only once the network has been tried.
+    TryNetwork([page = QPointer(Current()), data, progress] {
         if (page)
             page->SetData(data, progress);
-    };
-    if (IsOnline())
-        return open();
-    Services::Current().device->Recheck(open);
+    });
 }
 
 void StoryCoverMenu::SetData(const DocumentMap& data, double progress)

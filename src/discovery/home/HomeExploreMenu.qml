@@ -104,11 +104,9 @@ HomeExploreMenuBase {
                 title: "No internet connection"
                 detail: "Please check your internet connection and try again"
 
-                Button {
+                RetryButton {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    kind: Button.Secondary
-                    text: "Try again"
-                    onClicked: root.Refresh()
+                    onRetried: root.Refresh()
                 }
             }
         }

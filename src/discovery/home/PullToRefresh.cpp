@@ -17,7 +17,7 @@ void PullToRefresh::OnScrollRectChange(qreal pulledBy)
     CancelInvoke("EnablePullToLoad");
     isLoading = m_hasTriggered = true;
     loaderIcon = true;
-    emit triggered();
+    TryNetwork(Tie([this] { emit triggered(); }));
 }
 
 void PullToRefresh::OnLoaded()

@@ -3,6 +3,8 @@
 #include "platform/services/Device.h"
 #include "platform/services/Dialogs.h"
 
+#include <QScopeGuard>
+
 namespace Zintu {
 
 namespace {
@@ -34,6 +36,19 @@ void Alert(const QString& title, const QString& message)
 bool IsOnline()
 {
     return Services::Current().device->IsOnline();
+}
+
+void TryNetwork(std::function<void()> then)
+{
+    // How deep the presses that run in the `then` of one that has just asked are: they ask no more.
+    static int tried = 0;
+    if (tried > 0 || IsOnline())
+        return then();
+    Services::Current().device->Recheck([then = std::move(then)] {
+        ++tried;
+        const auto done = qScopeGuard([] { --tried; });
+        then();
+    });
 }
 
 } // namespace Zintu

@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 namespace Zintu {
@@ -55,5 +56,11 @@ void Alert(const QString& title, const QString& message);
 
 /// Whether the network counts as reachable.
 bool IsOnline();
+
+/// The way of every press of the reader's that needs the network: `then` runs at once while the device counts as
+/// online, and otherwise once the backend has been asked again, so that the press goes by the network as it is now
+/// rather than by the last probe, which may be many seconds old. A press that follows from another within its `then`
+/// goes by what that one found. Tie `then` to whatever it touches.
+void TryNetwork(std::function<void()> then);
 
 } // namespace Zintu
