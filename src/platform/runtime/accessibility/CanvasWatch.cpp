@@ -7,7 +7,6 @@
 #include "platform/runtime/accessibility/Nodes.h"
 #include "platform/runtime/accessibility/Scrolling.h"
 
-#include <QAccessible>
 #include <QEventPoint>
 #include <QKeyEvent>
 #include <QPointerEvent>
@@ -135,6 +134,8 @@ void CanvasWatch::Tell()
     const auto tell = [](QObject* object, QAccessible::Event type) {
         QAccessibleEvent event(object, type);
         QAccessible::updateAccessibility(&event);
+        if (overhear)
+            overhear(object, type);
     };
     for (QQuickItem* node : *told) {
         if (node && !listed.contains(node)) {

@@ -2,10 +2,12 @@
 
 #include "platform/runtime/accessibility/Listing.h"
 
+#include <QAccessible>
 #include <QHash>
 #include <QPointer>
 #include <QQuickItem>
 
+#include <functional>
 #include <optional>
 
 class QKeyEvent;
@@ -34,6 +36,9 @@ public:
     static void Changed();
     static QQuickItem* LatestPressed() { return latestPressed; }
     static QQuickItem* LatestKeys() { return latestKeys; }
+
+    /// Hears what the canvas tells a screen reader of its nodes, as a test does where no bridge carries it.
+    static inline std::function<void(QObject*, QAccessible::Event)> overhear;
 
     QList<Listed> Nodes();
     /// The views that scroll, with what shows of each.
