@@ -26,8 +26,31 @@ QQuickItem* NodeAt(const QList<Listed>& listed, QPointF point)
 
 CanvasWatch::CanvasWatch(QQuickItem* canvas) : QObject(canvas), m_canvas(canvas)
 {
+    watches.append(this);
     WatchWindow(canvas->window());
     connect(canvas, &QQuickItem::windowChanged, this, &CanvasWatch::WatchWindow);
+}
+
+CanvasWatch::~CanvasWatch()
+{
+    watches.removeAll(this);
+}
+
+void CanvasWatch::Changed()
+{
+    ++changes;
+    if (!IsOn())
+        return;
+    for (CanvasWatch* watch : std::as_const(watches)) {
+        if (!std::exchange(watch->m_updateDue, true))
+            QMetaObject::invokeMethod(
+                watch,
+                [watch] {
+                    watch->m_updateDue = false;
+                    watch->Update();
+                },
+                Qt::QueuedConnection);
+    }
 }
 
 void CanvasWatch::WatchWindow(QQuickWindow* window)
@@ -96,6 +119,37 @@ void CanvasWatch::Update()
         m_index.insert((*m_nodes)[index].node, index);
     m_listed = changes;
     ++m_listings;
+    Tell();
+}
+
+void CanvasWatch::Tell()
+{
+    QList<QPointer<QQuickItem>> listed;
+    for (const Listed& one : std::as_const(*m_nodes))
+        listed.append(one.node);
+    // What a screen reader finds as it first asks needs no telling.
+    const std::optional<QList<QPointer<QQuickItem>>> told = std::exchange(m_told, listed);
+    if (!told || *told == listed || !IsOn())
+        return;
+    const auto tell = [](QObject* object, QAccessible::Event type) {
+        QAccessibleEvent event(object, type);
+        QAccessible::updateAccessibility(&event);
+        if (overhear)
+            overhear(object, type);
+    };
+    for (QQuickItem* node : *told) {
+        if (node && !listed.contains(node)) {
+            tell(node, QAccessible::ObjectHide);
+            tell(node, QAccessible::ObjectDestroyed);
+        }
+    }
+    for (QQuickItem* node : std::as_const(listed)) {
+        if (node && !told->contains(node)) {
+            tell(node, QAccessible::ObjectCreated);
+            tell(node, QAccessible::ObjectShow);
+        }
+    }
+    tell(m_canvas, QAccessible::ObjectReorder);
 }
 
 bool CanvasWatch::eventFilter(QObject* watched, QEvent* event)

@@ -153,12 +153,11 @@ void ScreenReader::OnShownChange()
     if (shows == m_shows)
         return;
     m_shows = shows;
+    // The canvas tells the screen reader what the cover hides and brings as it lists anew.
     Accessibility::CanvasWatch::Changed();
-    // A cover that hides as its canvas goes, with the window, has nothing left to tell or to give focus back to.
+    // A cover that hides as its canvas goes, with the window, has nothing left to give focus back to.
     if (!m_canvas)
         return;
-    QAccessibleEvent event(m_canvas, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&event);
     if (!shows)
         return FocusHandover::Leave(this);
 

@@ -6,7 +6,6 @@
 #include "platform/runtime/accessibility/FocusHandover.h"
 #include "platform/runtime/accessibility/Nodes.h"
 
-#include <QAccessible>
 #include <QAccessibleActionInterface>
 
 namespace Zintu::Accessibility {
@@ -111,40 +110,11 @@ void Shift(QQuickItem* view, const Axis& axis, qreal distance)
     view->ensurePolished();
 }
 
-/// Held by QPointer, since a list lets go of the rows that it scrolls away.
-QList<QPointer<QQuickItem>> ListedNodes(const CanvasAccessible& canvas)
-{
-    QList<QPointer<QQuickItem>> nodes;
-    for (const Listed& entry : canvas.Listing())
-        nodes.append(entry.node);
-    return nodes;
-}
-
-void Tell(QObject* object, QAccessible::Event type)
-{
-    QAccessibleEvent event(object, type);
-    QAccessible::updateAccessibility(&event);
-}
-
-/// Tells the screen reader that what the canvas lists has changed since it listed `before`. Qt 6.4 sends a reorder
-/// over AT-SPI in a form that its clients drop, so each node that left the listing or came into it is told of too.
-void Relisted(const CanvasAccessible& canvas, const QList<QPointer<QQuickItem>>& before)
+/// Lists the canvas anew now, so that the screen reader hears of what the move brought before it is moved there.
+void Relist(const CanvasAccessible& canvas)
 {
     CanvasWatch::Changed();
-    const QList<QPointer<QQuickItem>> after = ListedNodes(canvas);
-    for (QQuickItem* node : before) {
-        if (node && !after.contains(node)) {
-            Tell(node, QAccessible::ObjectHide);
-            Tell(node, QAccessible::ObjectDestroyed);
-        }
-    }
-    for (QQuickItem* node : after) {
-        if (!before.contains(node)) {
-            Tell(node, QAccessible::ObjectCreated);
-            Tell(node, QAccessible::ObjectShow);
-        }
-    }
-    Tell(canvas.object(), QAccessible::ObjectReorder);
+    canvas.Listings();
 }
 
 QList<QPointer<QQuickItem>> ListedWithin(const CanvasAccessible& canvas, const QQuickItem* view)
@@ -219,13 +189,12 @@ bool Scroll(QQuickItem* node, Way way)
         return false;
     }
 
-    const QList<QPointer<QQuickItem>> listed = ListedNodes(*canvas);
     if (auto* stepper = dynamic_cast<Stepper*>(*view)) {
         // What it brings forward moves into its place over a few frames, and the screen reader goes there once it
         // rests.
         if (QQuickItem* brought = stepper->Step(way))
             FocusHandover::Arrive(static_cast<QQuickItem*>(canvas->object()), brought, nullptr, nullptr);
-        Relisted(*canvas, listed);
+        Relist(*canvas);
         return true;
     }
 
@@ -234,7 +203,7 @@ bool Scroll(QQuickItem* node, Way way)
     const QRectF shown = InSightOf(canvas->Views(), *view).value_or(SceneRect(*view));
     const qreal page = &axis == &vertical ? shown.height() : shown.width();
     Shift(*view, axis, Onwards(way) ? page : -page);
-    Relisted(*canvas, listed);
+    Relist(*canvas);
     const QList<QPointer<QQuickItem>> after = ListedWithin(*canvas, *view);
     const auto came =
         std::ranges::find_if(after, [&before](const QPointer<QQuickItem>& one) { return !before.contains(one); });
@@ -253,7 +222,6 @@ void BringIntoSight(QQuickItem* node)
         return;
     // Within a few pixels is in sight, as what the canvas lists keeps off a node's rounded edges.
     constexpr qreal slack = 2;
-    const QList<QPointer<QQuickItem>> listed = ListedNodes(*canvas);
     bool moved = false;
     // An inner view that shows nothing yet, as a list below the screen, moves once the outer has brought it in.
     for (int pass = 0; pass < 2; ++pass) {
@@ -287,7 +255,7 @@ void BringIntoSight(QQuickItem* node)
         if (!moved)
             return;
     }
-    Relisted(*canvas, listed);
+    Relist(*canvas);
 }
 
 } // namespace Zintu::Accessibility
