@@ -1,5 +1,6 @@
 #include "platform/runtime/accessibility/CanvasWatch.h"
 
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/accessibility/CanvasAccessible.h"
 #include "platform/runtime/accessibility/Fingertip.h"
 #include "platform/runtime/accessibility/FocusHandover.h"
@@ -41,16 +42,35 @@ void CanvasWatch::Changed()
     ++changes;
     if (!IsOn())
         return;
-    for (CanvasWatch* watch : std::as_const(watches)) {
-        if (!std::exchange(watch->m_updateDue, true))
-            QMetaObject::invokeMethod(
-                watch,
-                [watch] {
-                    watch->m_updateDue = false;
-                    watch->Update();
-                },
-                Qt::QueuedConnection);
-    }
+    for (CanvasWatch* watch : std::as_const(watches))
+        watch->UpdateSoon();
+}
+
+void CanvasWatch::UpdateSoon()
+{
+    if (std::exchange(m_updateDue, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_updateDue = false;
+            Update();
+        },
+        Qt::QueuedConnection);
+}
+
+void CanvasWatch::OnFrame()
+{
+    ++changes;
+    // A screen that moves is told of a few times a second, not each frame: what a screen reader asks in between is
+    // listed anew all the same.
+    constexpr double tellingApart = 0.1;
+    if (!IsOn() || m_frameTelling)
+        return;
+    m_frameTelling = Clock::Current().After(tellingApart, [this] {
+        m_frameTelling.reset();
+        UpdateSoon();
+    });
 }
 
 void CanvasWatch::WatchWindow(QQuickWindow* window)
@@ -62,7 +82,7 @@ void CanvasWatch::WatchWindow(QQuickWindow* window)
     m_window = window;
     if (window) {
         window->installEventFilter(this);
-        m_frames = connect(window, &QQuickWindow::afterAnimating, this, &CanvasWatch::Changed);
+        m_frames = connect(window, &QQuickWindow::afterAnimating, this, &CanvasWatch::OnFrame);
         // Keys that go to no node, as they go to an alert as it opens, leave the field that had them as the latest.
         m_keys = connect(window, &QQuickWindow::activeFocusItemChanged, this, [window] {
             if (QQuickItem* node = NodeAround(window->activeFocusItem())) {

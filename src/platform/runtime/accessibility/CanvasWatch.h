@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/accessibility/Listing.h"
 
 #include <QAccessible>
@@ -55,6 +56,10 @@ private:
     void Update();
     /// Tells the screen reader what has left the listing and what has come into it since it was last told.
     void Tell();
+    /// Lists anew, and tells what that changed, once the change in hand is whole.
+    void UpdateSoon();
+    /// A frame may have changed what is listed.
+    void OnFrame();
     void WatchWindow(QQuickWindow* window);
     /// Whether the key has been taken, by what has the keys or by a view that it scrolled.
     bool OnKey(QKeyEvent* event);
@@ -79,7 +84,8 @@ private:
     std::optional<QList<QPointer<QQuickItem>>>
         m_told; // Held by QPointer, as a list lets go of the rows it scrolls away.
     bool m_updateDue = false;
-    bool m_delivering = false; // While a key goes to what has the keys, before it may scroll.
+    Clock::Ticket m_frameTelling; // While frames wait to be told of.
+    bool m_delivering = false;    // While a key goes to what has the keys, before it may scroll.
 };
 
 } // namespace Zintu::Accessibility
