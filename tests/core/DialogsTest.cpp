@@ -95,6 +95,24 @@ TEST_F(DialogsTest, TheLoaderCoversTheSceneUntilTheNextIsThere)
     EXPECT_FALSE(SceneLoadingMenu::Current()->isVisible());
 }
 
+TEST_F(DialogsTest, OfTwoLoadsAskedForWhileTheNetworkIsTriedTheLaterAloneGoesOn)
+{
+    // The network counts as lost, and each try of it answers only when the test says.
+    QList<std::function<void()>> tries;
+    SetOnline(false);
+    ThisDevice().SetRecheck([&](std::function<void()> then) { tries.append(std::move(then)); });
+    phone->Show("AppScene {}");
+
+    SceneLoadingMenu::Current()->LoadScene("OlderMenuScene");
+    SceneLoadingMenu::Current()->LoadScene("MenuScene");
+    ASSERT_EQ(tries.size(), 2);
+    tries[1]();
+    tries[0]();
+    phone->Wait(0.1);
+    EXPECT_EQ(phone->SceneName(), "MenuScene");
+    ThisDevice().SetRecheck({});
+}
+
 TEST_F(DialogsTest, SimulatedProgressStopsAt99)
 {
     phone->Show("LoadinScrenWithProgress {}");

@@ -15,7 +15,11 @@ void SceneLoadingMenu::LoadScene(const QString& sceneName)
     setVisible(true);
     StopRoutines();
     // Each scene reads what it shows as it opens, so the cover waits until the network has been tried.
-    TryNetwork(Tie([this, sceneName] { StartRoutine(Load(sceneName)); }));
+    // Of two loads asked for while it is tried, the later alone goes on.
+    TryNetwork(Tie([this, sceneName, load = ++m_loads] {
+        if (load == m_loads)
+            StartRoutine(Load(sceneName));
+    }));
 }
 
 Routine SceneLoadingMenu::Load(QString sceneName)

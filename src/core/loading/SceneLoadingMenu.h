@@ -19,6 +19,8 @@ public:
 
 private:
     Routine Load(QString sceneName);
+
+    int m_loads = 0; ///< Asked for, so far.
 };
 
 } // namespace Zintu
