@@ -14,12 +14,10 @@ void SaveAndThen(const SaveStep& save, const Notice& leave)
 {
     SceneLoadingMenu* cover = SceneLoadingMenu::Current();
     cover->setVisible(true);
-    TryNetwork(cover->Tie([cover, save, leave] {
-        if (IsOnline())
-            return save(cover->Tie(leave));
-        save({});
-        leave();
-    }));
+    if (IsOnline())
+        return save(cover->Tie(leave));
+    save({});
+    leave();
 }
 
 void LeaveForMenu(const SaveStep& save)
