@@ -9,8 +9,6 @@ import re
 import zlib
 from math import cos, pi, radians, sin
 
-from . import SOURCE, read_text
-
 SIDE = 1600
 
 
@@ -66,7 +64,10 @@ class Brushes:
 
     def part(self, name, x, y, scale=1, colour="#000", flip=0):
         """A shared drawing from art/parts, standing at x, y."""
-        inside = inner(expand(read_text(SOURCE / "art/parts" / f"{name}.svg"), self.phase))
+        from .drawings import inside_of, svg_text
+
+        drawing = f"art/parts/{name}.svg"
+        inside = inside_of(drawing, expand(svg_text(drawing), self.phase))
         across = -scale if flip else scale
         return f'<g color="{colour}" transform="translate({x} {y}) scale({across} {scale})">{inside}</g>'
 
