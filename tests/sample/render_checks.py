@@ -294,6 +294,11 @@ CASES = [
      'people.toml: [sample-reader]: line 5: its email "reader@zintu" is not an e-mail address'),
     (edit(PEOPLE, r'bio = "Small stories, very far away."\n', ""), "people.toml: [kenji]: it has no bio"),
     (edit(PEOPLE, r'follows = \["sample-creator", "odile"\]\n', ""), "people.toml: [kenji]: it has no follows"),
+    (edit(PEOPLE, r"born = 1991-02-21\n", ""), "people.toml: [kenji]: it has no born"),
+    (edit(PEOPLE, r'(\[kenji\][^[]*)genre = "scifi"\n', r"\1"), "people.toml: [kenji]: it has no genre"),
+    (edit(PEOPLE, r'password = "read-with-zintu"\n', ""),
+     "people.toml: [sample-reader]: it has no password: one who signs in has both an email and a password"),
+    (edit(PEOPLE, r"born = 1991-02-21", 'born = "1991"'), "people.toml: [kenji]: line 46: its born is not a date"),
     (edit(PEOPLE, r'(\[kenji\]\n)', r'\1bio2 = "x"\n'), "people.toml: [kenji]: line 44: there is no bio2: did you "
                                                       "mean bio?"),
     (edit(PEOPLE, r'genre = "scifi"', 'genre = "sci-fi"'),

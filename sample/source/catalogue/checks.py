@@ -140,18 +140,22 @@ def check_person(uid, person, text):
     for key in ("follows", "follows_stories", "reading_list"):
         if not all(isinstance(each, str) for each in person.get(key, [])):
             raise SourceError(f"{where(key)}its {key} is not a list of ids")
-    try:
-        person["colour"] = colour(person["colour"])
-        check_look(person["look"])
-        if "banner" in person:
-            _picture(person["banner"])
-        _long(person["name"].strip(), "a person's name")
-        _long(person["bio"], "a bio")
-        if not person["name"].strip() or "  " in person["name"]:
-            raise SourceError(f'its name "{person["name"]}" is not a first name and, after one space, a last one')
-    except SourceError as error:
-        key = next((k for k in ("colour", "look", "banner", "name", "bio") if k in str(error)), "name")
-        raise SourceError(f"{where(key)}{error}") from None
+
+    def name(text):
+        _long(text.strip(), "a person's name")
+        if not text.strip() or "  " in text:
+            raise SourceError(f'its name "{text}" is not a first name and, after one space, a last one')
+
+    checks = {"colour": colour, "look": check_look, "banner": _picture, "name": name,
+              "bio": lambda text: _long(text, "a bio")}
+    for key, check in checks.items():
+        if key in person:
+            try:
+                checked = check(person[key])
+            except SourceError as error:
+                raise SourceError(f"{where(key)}{error}") from None
+            if key == "colour":
+                person[key] = checked
     if person.get("type", "user") not in USER_TYPES:
         raise SourceError(f'{where("type")}its type "{person["type"]}" is none of {", ".join(USER_TYPES)}'
                           f'{nearest(person["type"], USER_TYPES)}')
