@@ -177,7 +177,7 @@ CASES = [
      'shelves.toml: line 13: [explore] Featured: its stories names "skywale", which is not a story of stories/: did '
      "you mean skywhale?"),
     (edit(SHELVES, r'first_reads = \["fox"', 'first_reads = ["fxo"'),
-     'shelves.toml: [genres] fantasy: its first_reads names "fxo"'),
+     'shelves.toml: line 9: [genres] fantasy: its first_reads names "fxo"'),
 
     # Names that would become paths outside the catalogue, and sources that lie outside source/.
     (edit(PEOPLE, r"\[gus\]", f'["{OUTSIDE}/person"]'),
@@ -279,9 +279,9 @@ CASES = [
     (edit(SHELVES, r'name = "Sci-Fi"', 'name = "Mystery"'),
      'shelves.toml: line 8: [genres] scifi: its name "Mystery" is the genre mystery\'s too'),
     (edit(SHELVES, r'first_reads = \["gardener"', 'first_reads = ["europa"'),
-     'shelves.toml: [genres] scifi: its first_reads names "europa", which is unpublished'),
+     'shelves.toml: line 8: [genres] scifi: its first_reads names "europa", which is unpublished'),
     (edit(SHELVES, r'first_reads = \["lighthouse"', 'first_reads = ["tenant"'),
-     'shelves.toml: [genres] mystery: its first_reads names "tenant", which is for readers of 18'),
+     'shelves.toml: line 6: [genres] mystery: its first_reads names "tenant", which is for readers of 18'),
     (edit(SHELVES, r'"Top Stories" = \{ name', '"Top/Stories" = { name'),
      'shelves.toml: line 21: [home] Top/Stories: its id "Top/Stories" may hold only'),
     (edit(SHELVES, r'type = "stack"', 'typ = "stack"'),
@@ -292,12 +292,12 @@ CASES = [
      "people.toml: [sample-reader]: line 6: its password is shorter than 6 characters"),
     (edit(PEOPLE, r'email = "reader@zintu.example"', 'email = "reader@zintu"'),
      'people.toml: [sample-reader]: line 5: its email "reader@zintu" is not an e-mail address'),
-    (edit(PEOPLE, r'bio = "Small stories, very far away."\n', ""), "people.toml: [kenji]: it has no bio"),
-    (edit(PEOPLE, r'follows = \["sample-creator", "odile"\]\n', ""), "people.toml: [kenji]: it has no follows"),
-    (edit(PEOPLE, r"born = 1991-02-21\n", ""), "people.toml: [kenji]: it has no born"),
-    (edit(PEOPLE, r'(\[kenji\][^[]*)genre = "scifi"\n', r"\1"), "people.toml: [kenji]: it has no genre"),
+    (edit(PEOPLE, r'bio = "Small stories, very far away."\n', ""), "people.toml: [kenji]: line 43: it has no bio"),
+    (edit(PEOPLE, r'follows = \["sample-creator", "odile"\]\n', ""), "people.toml: [kenji]: line 43: it has no follows"),
+    (edit(PEOPLE, r"born = 1991-02-21\n", ""), "people.toml: [kenji]: line 43: it has no born"),
+    (edit(PEOPLE, r'(\[kenji\][^[]*)genre = "scifi"\n', r"\1"), "people.toml: [kenji]: line 43: it has no genre"),
     (edit(PEOPLE, r'password = "read-with-zintu"\n', ""),
-     "people.toml: [sample-reader]: it has no password: one who signs in has both an email and a password"),
+     "people.toml: [sample-reader]: line 3: it has no password: one who signs in has both an email and a password"),
     (edit(PEOPLE, r"born = 1991-02-21", 'born = "1991"'), "people.toml: [kenji]: line 46: its born is not a date"),
     (edit(PEOPLE, r'(\[kenji\]\n)', r'\1bio2 = "x"\n'), "people.toml: [kenji]: line 44: there is no bio2: did you "
                                                       "mean bio?"),

@@ -132,7 +132,7 @@ def check_person(uid, person, text):
             raise SourceError(f"{where(key)}there is no {key}{nearest(key, list(PERSON | OPTIONAL_PERSON))}")
     for key, kind in PERSON.items():
         if key not in person:
-            raise SourceError(f"it has no {key}" + (': six hexadecimal digits, such as colour = "2F4870"'
+            raise SourceError(f"{_at(text, uid)}it has no {key}" + (': six hexadecimal digits, such as colour = "2F4870"'
                                                      if key == "colour" else ""))
     for key, kind in (PERSON | OPTIONAL_PERSON).items():
         if key in person and (not isinstance(person[key], kind) or kind is date and isinstance(person[key], datetime)):
@@ -161,7 +161,7 @@ def check_person(uid, person, text):
                           f'{nearest(person["type"], USER_TYPES)}')
     if ("email" in person) != ("password" in person):
         missing = "password" if "email" in person else "email"
-        raise SourceError(f"it has no {missing}: one who signs in has both an email and a password")
+        raise SourceError(f"{_at(text, uid)}it has no {missing}: one who signs in has both an email and a password")
     if "email" in person:
         if not EMAIL.fullmatch(person["email"]):
             raise SourceError(f'{where("email")}its email "{person["email"]}" is not an e-mail address, such as '
@@ -227,7 +227,7 @@ def check_shelves(shelves, text, stories):
             names[genre["name"].lower()] = genre_id
         except SourceError as error:
             raise SourceError(f"{where}: {error}") from None
-    lists = [(f"[genres] {genre_id}", "first_reads", genre.get("first_reads"))
+    lists = [(f"{_at(text, genre_id, 'genres')}[genres] {genre_id}", "first_reads", genre.get("first_reads"))
              for genre_id, genre in shelves["genres"].items()]
     for table, keys in (("explore", ("name", "story", "stories")), ("home", ("name", "type", "stories"))):
         for list_id, fields in shelves[table].items():
