@@ -214,6 +214,8 @@ CASES = [
     (painting(*["<?stars 1600 5000?>"] * 5), f"{FOX}: art/scenes/fox.svg: its brushes make 27,606 strokes, more than"),
     (painting("<?town 1100 100 200 #000 #fff width=.001?>"),
      f"{FOX}: art/scenes/fox.svg: line 26: <?town 1100 100 200 #000 #fff width=.001?>: its width 0.001 is below 10"),
+    (edit("art/parts/boat.svg", r"</svg>", "<?part boat 0 0?></svg>"),
+     "people.toml: [sample-creator]: line 26: art/parts/boat.svg: its parts call one another without end"),
     (painting("<?stars many?>"), f"{FOX}: art/scenes/fox.svg: line 26: <?stars many?>: it is not written as "
                                  "stars(bottom, count, colour='#fff', size=2.6, top=0)"),
     (painting("<?stars 900 many?>"),

@@ -121,11 +121,16 @@ def svg_root(name):
 _CHECKING = []
 
 
+class _Whole(SourceError):
+    """A fault told whole, which the calls of the drawings that led to it do not wrap."""
+
+
 @cache
 def strokes(name):
     """How many strokes the drawing's brushes make, with its parts', each call checked on the way."""
     if name in _CHECKING:
-        raise SourceError(f"{_CHECKING[0]}: its parts call one another without end: {' -> '.join(_CHECKING)}")
+        circle = " -> ".join(_CHECKING[_CHECKING.index(name):] + [name])
+        raise _Whole(f"{name}: its parts call one another without end: {circle}")
     _CHECKING.append(name)
     try:
         return _strokes_of(name)
@@ -150,6 +155,8 @@ def _strokes_of(name):
     for call in _CALL.finditer(text):
         try:
             total += _check_call(call[1])
+        except _Whole:
+            raise
         except SourceError as error:
             raise SourceError(f"{name}: line {_line(text, call.start())}: <?{call[1].strip()}?>: {error}") from None
     unclosed = re.search(r"<\?(?![^\n]*?\?>)", text)
