@@ -417,29 +417,33 @@ class RenderChecks(unittest.TestCase):
                 self.assertEqual(self.outside(), self.before)
 
     def test_a_failed_write_leaves_the_old_catalogue_whole(self):
-        self.copy_sources()
-        old = {"documents/shelves.json": b"{}\n", "bucket/badwords.txt": b"old\n", "accounts.json": b"[]\n"}
-        for name, content in old.items():
-            (self.root / name).parent.mkdir(exist_ok=True)
-            (self.root / name).write_bytes(content)
-        # The disk fills up after the first hundred files.
-        full = STAND_INS.replace("try:", """
+        # The disk fills up after the first hundred files, or the new bucket cannot be moved into place.
+        faults = {"write_bytes": "len(done) > 100", "rename": "str(path).endswith('.render-new/bucket')"}
+        for method, when in faults.items():
+            with self.subTest(method):
+                self.copy_sources()
+                old = {"documents/shelves.json": b"{}\n", "bucket/badwords.txt": b"old\n", "accounts.json": b"[]\n"}
+                for name, content in old.items():
+                    (self.root / name).parent.mkdir(exist_ok=True)
+                    (self.root / name).write_bytes(content)
+                failing = STAND_INS.replace("try:", f"""
 import errno, pathlib
-written, write_bytes = [], pathlib.Path.write_bytes
-def filling(path, data):
-    written.append(path)
-    if len(written) > 100:
+done, usual = [], pathlib.Path.{method}
+def failing(path, *arguments):
+    done.append(path)
+    if {when}:
         raise OSError(errno.ENOSPC, "No space left on device", str(path))
-    return write_bytes(path, data)
-pathlib.Path.write_bytes = filling
+    return usual(path, *arguments)
+pathlib.Path.{method} = failing
 try:""", 1)
-        result = self.render("-c", full)
-        self.assertNotEqual(result.returncode, 0)
-        self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
-        self.assertIn("No space left on device", result.stderr)
-        self.assertEqual({name: (self.root / name).read_bytes() for name in old}, old)
-        self.assertEqual(sorted(p.name for p in self.root.iterdir()), ["accounts.json", "bucket", "documents", "source"])
-        self.assertEqual(sorted(p.name for p in (self.root / "bucket").iterdir()), ["badwords.txt"])
+                result = self.render("-c", failing)
+                self.assertNotEqual(result.returncode, 0)
+                self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
+                self.assertIn("No space left on device", result.stderr)
+                self.assertEqual({name: (self.root / name).read_bytes() for name in old}, old)
+                self.assertEqual(sorted(p.name for p in self.root.iterdir()),
+                                 ["accounts.json", "bucket", "documents", "source"])
+                self.assertEqual(sorted(p.name for p in (self.root / "bucket").iterdir()), ["badwords.txt"])
 
     def test_a_program_that_fails_while_making_is_told_in_one_line(self):
         self.copy_sources()

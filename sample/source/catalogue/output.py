@@ -38,8 +38,10 @@ class Catalogue:
         """Writes the whole catalogue beside the old one, then swaps it in; a failure leaves the old one whole."""
         self._check_folders()
         new, old = root / ".render-new", root / ".render-old"
+        _restore(root, old)  # What a render that was stopped while it swapped had moved aside.
         for folder in (new, old):
             shutil.rmtree(folder, ignore_errors=True)
+        swapped = []
         try:
             new.mkdir()
             (new / "documents").mkdir()
@@ -57,13 +59,12 @@ class Catalogue:
                     (root / part).rename(old / part)
             for part in PARTS:
                 (new / part).rename(root / part)
+                swapped.append(part)
         except BaseException:
-            for part in PARTS:  # What was moved aside goes back.
-                if (old / part).exists() and not (root / part).exists():
-                    (old / part).rename(root / part)
+            for part in swapped:  # The new parts go back beside, and the old ones back in place.
+                (root / part).rename(new / part)
+            _restore(root, old)
             shutil.rmtree(new, ignore_errors=True)
-            if old.exists() and not any(old.iterdir()):
-                old.rmdir()
             raise
         shutil.rmtree(new, ignore_errors=True)
         shutil.rmtree(old, ignore_errors=True)
@@ -74,6 +75,15 @@ class Catalogue:
         for path in self.files:
             if path in folders:
                 raise SourceError(f'the stored file "{path}" would also be a folder of other files')
+
+
+def _restore(root, old):
+    """Puts back each part of the old catalogue that was moved aside and not yet replaced."""
+    for part in PARTS:
+        if ((old / part).exists() or (old / part).is_symlink()) and not (root / part).exists():
+            (old / part).rename(root / part)
+    if old.is_dir() and not old.is_symlink() and not any(old.iterdir()):
+        old.rmdir()
 
 
 def _check_path(path, kind):
