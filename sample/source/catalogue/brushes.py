@@ -17,8 +17,8 @@ def expand(svg, phase=0.0):
 
     def stroke(call):
         name, *words = call[1].split()
-        plain = [_value(word) for word in words if "=" not in word]
-        named = {key: _value(text) for key, text in (word.split("=") for word in words if "=" in word)}
+        plain = [word_value(word) for word in words if "=" not in word]
+        named = {key: word_value(text) for key, text in (word.split("=") for word in words if "=" in word)}
         return getattr(Brushes(call[1], phase), name)(*plain, **named)
 
     return re.sub(r"<\?(.+?)\?>", stroke, svg)
@@ -30,7 +30,8 @@ def inner(svg):
     return svg[start:end] if end > start else ""
 
 
-def _value(word):
+def word_value(word):
+    """A brush's word as the number it reads as, or else as itself."""
     for kind in (int, float):
         try:
             return kind(word)

@@ -12,7 +12,7 @@ from math import isfinite
 from xml.etree import ElementTree
 
 from . import NAME, SourceError, nearest, read_text
-from .brushes import SIDE, Brushes, inner
+from .brushes import SIDE, Brushes, inner, word_value
 
 BRUSHES = {name: getattr(Brushes, name) for name in vars(Brushes) if not name.startswith("_")}
 LARGEST_DRAWING = 1_000_000  # bytes
@@ -180,11 +180,11 @@ def _check_call(call):
     for word in words:
         key, equals, value = word.partition("=")
         if not equals:
-            plain.append(_value(word))
+            plain.append(word_value(word))
         elif not NAME.fullmatch(key) or "=" in value or key in named:
             raise SourceError(f"{word} is not written NAME=VALUE, each name once")
         else:
-            named[key] = _value(value)
+            named[key] = word_value(value)
     try:
         bound = signature.bind(None, *plain, **named)
     except TypeError:
@@ -238,11 +238,3 @@ def _strokes(brush, given, arguments):
         return int(houses * (2 + 3 * rows))
     return count
 
-
-def _value(word):
-    for kind in (int, float):
-        try:
-            return kind(word)
-        except ValueError:
-            pass
-    return word
