@@ -1,9 +1,8 @@
 """The older generation's books, which live wholly in the bucket."""
 
 import re
-import tomllib
 
-from . import SOURCE, pictures, read_text, sounds
+from . import pictures, read_text, sounds
 from .stories import avatar, style_file
 
 SHELF = "Live/Books"
@@ -15,21 +14,21 @@ INLINE = pictures.Shape(720, 468)
 ICON = pictures.Shape(200, 200)
 
 
-def add_books(catalogue):
-    for folder in sorted((SOURCE / "books").glob("*/")):
-        _add_book(catalogue, folder)
-    catalogue.file(f"{SHELF}/Meta.txt", read_text(SOURCE / "books/order.txt"))
+def add_books(catalogue, books):
+    """The books that render.read_sources read and checked, each with its chapters' texts."""
+    for _, book, chapters in books:
+        _add_book(catalogue, book, chapters)
+    catalogue.file(f"{SHELF}/Meta.txt", read_text("books/order.txt"))
 
 
-def _add_book(catalogue, folder):
-    book = tomllib.loads(read_text(folder / "book.toml"))
+def _add_book(catalogue, book, chapters):
     path = f"{SHELF}/{book['folder']}"
     catalogue.file(f"{path}/Description.txt", " ".join(book["description"].split()))
     catalogue.file(f"{path}/THUMBNAIL.png", pictures.render(book["cover"], pictures.TILE))
     catalogue.file(f"{path}/HOMESCREEN.png", pictures.render(book["cover"], FULL_SCREEN))
     catalogue.file(f"{path}/Avatars/style.txt", style_file(book["cast"]))
     for number, chapter in enumerate(book["chapters"], 1):
-        text = read_text(folder / f"{number}.txt").rstrip()
+        text = chapters[number - 1].rstrip()
         chapter_path = f"{path}/{number:02} {chapter['name']}"
         catalogue.file(f"{chapter_path}/Chapter.txt", text)
         catalogue.file(f"{chapter_path}/icon.png", pictures.render(chapter["icon"], ICON))

@@ -9,8 +9,6 @@ import re
 import zlib
 from math import cos, pi, radians, sin
 
-from . import SOURCE, read_text
-
 SIDE = 1600
 
 
@@ -19,8 +17,8 @@ def expand(svg, phase=0.0):
 
     def stroke(call):
         name, *words = call[1].split()
-        plain = [_value(word) for word in words if "=" not in word]
-        named = {key: _value(text) for key, text in (word.split("=") for word in words if "=" in word)}
+        plain = [word_value(word) for word in words if "=" not in word]
+        named = {key: word_value(text) for key, text in (word.split("=") for word in words if "=" in word)}
         return getattr(Brushes(call[1], phase), name)(*plain, **named)
 
     return re.sub(r"<\?(.+?)\?>", stroke, svg)
@@ -32,7 +30,8 @@ def inner(svg):
     return svg[start:end] if end > start else ""
 
 
-def _value(word):
+def word_value(word):
+    """A brush's word as the number it reads as, or else as itself."""
     for kind in (int, float):
         try:
             return kind(word)
@@ -66,7 +65,10 @@ class Brushes:
 
     def part(self, name, x, y, scale=1, colour="#000", flip=0):
         """A shared drawing from art/parts, standing at x, y."""
-        inside = inner(expand(read_text(SOURCE / "art/parts" / f"{name}.svg"), self.phase))
+        from .drawings import inside_of, svg_text
+
+        drawing = f"art/parts/{name}.svg"
+        inside = inside_of(drawing, expand(svg_text(drawing), self.phase))
         across = -scale if flip else scale
         return f'<g color="{colour}" transform="translate({x} {y}) scale({across} {scale})">{inside}</g>'
 

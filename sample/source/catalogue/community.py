@@ -3,7 +3,7 @@
 import tomllib
 from datetime import datetime, timedelta
 
-from . import SOURCE, pictures, read_text
+from . import pictures, read_text
 from .portraits import portrait
 
 JOINED = datetime(2026, 1, 5, 9)
@@ -12,7 +12,7 @@ JOINED = datetime(2026, 1, 5, 9)
 def add_community(catalogue, stories, people):
     for uid in people:
         _add_person(catalogue, uid, people, stories)
-    talk = tomllib.loads(read_text(SOURCE / "talk.toml"))
+    talk = tomllib.loads(read_text("talk.toml"))
     for number, thread in enumerate(talk["thread"], 1):
         _add_thread(catalogue, f"t{number}", thread)
     for entry in talk["reactions"]:
@@ -21,7 +21,7 @@ def add_community(catalogue, stories, people):
 
 def _add_person(catalogue, uid, people, stories):
     person = people[uid]
-    first_name, last_name = person["name"].split(" ", 1)
+    first_name, _, last_name = person["name"].strip().partition(" ")
     born = person["born"]
     fields = dict(
         first_name=first_name, last_name=last_name, bio=person["bio"], user_type=person.get("type", "user"),

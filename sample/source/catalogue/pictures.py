@@ -1,15 +1,12 @@
 """Cuts the square paintings of art/scenes to the shapes the app asks for, still or moving."""
 
-import re
 from dataclasses import dataclass
-from functools import cache
-from xml.etree import ElementTree
 
-from . import SOURCE, SourceError, read_text
-from .brushes import SIDE, Brushes, expand, inner
+from .brushes import SIDE, expand
+from .drawings import focus, inside_of, svg_root, svg_text
 from .tools import FFMPEG, encode, pipe
 
-BRUSHES = {name for name in vars(Brushes) if not name.startswith("_")}
+__all__ = ["focus", "svg_root"]
 
 
 @dataclass(frozen=True)
@@ -78,48 +75,8 @@ def _cut(painting, shape, overlay="", phase=0.0):
     scale = SIDE / max(shape.width, shape.height)
     width, height = shape.width * scale, shape.height * scale
     top = min(max(focus(painting) - height / 2, 0), SIDE - height)
-    inside = inner(svg_text(f"art/scenes/{painting}.svg"))
+    inside = inside_of(f"art/scenes/{painting}.svg")
     if shape.shade:
         inside += f'<rect width="{SIDE}" height="{SIDE}" opacity="{shape.shade}"/>'
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{shape.width}" height="{shape.height}" '
             f'viewBox="{(SIDE - width) / 2} {top} {width} {height}">{expand(inside + overlay, phase)}</svg>')
-
-
-@cache
-def focus(painting):
-    """The height of a painting of art/scenes that a wide cut is centred on, checking the painting on the way."""
-    name = f"art/scenes/{painting}.svg"
-    text = svg_root(name).get("data-focus", "")
-    if not text.isdigit() or int(text) > SIDE:
-        raise SourceError(f'{name} has no data-focus="HEIGHT" on its <svg>, a whole number up to {SIDE}: the height '
-                          "that a wide cut is centred on")
-    return int(text)
-
-
-@cache
-def svg_root(name):
-    """The root of a drawing of art/, which must be well-formed SVG whose brushes and parts exist."""
-    text = svg_text(name)
-    try:
-        root = ElementTree.fromstring(text)
-    except ElementTree.ParseError as error:
-        raise SourceError(f"{name} is not well-formed SVG: {error}") from None
-    if root.tag.rpartition("}")[2] != "svg":
-        raise SourceError(f"{name} is not SVG: its root is <{root.tag.rpartition('}')[2]}>, not <svg>")
-    for call in re.findall(r"<\?(.*?)\?>", text, re.DOTALL):
-        brush, *words = call.split() or [""]
-        if brush == "xml":
-            continue
-        if brush not in BRUSHES:
-            raise SourceError(f"{name} calls <?{brush}?>, which is no brush of catalogue/brushes.py")
-        if brush == "part" and words:
-            svg_root(f"art/parts/{words[0]}.svg")
-    return root
-
-
-@cache
-def svg_text(name):
-    try:
-        return read_text(SOURCE / name)
-    except SourceError as error:
-        raise SourceError(f"{name}: {error}") from None

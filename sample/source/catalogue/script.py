@@ -39,6 +39,7 @@ class Episode:
     cues: dict
     body: str = ""  # An e-book's Markdown.
     scenes: list = field(default_factory=list)
+    markdown: list = field(default_factory=list)  # Its lines, each with its number.
 
 
 @dataclass
@@ -53,6 +54,7 @@ class Story:
     id: str
     facts: dict
     seasons: list
+    head: str = ""  # The text of the facts and the cast, whose lines are the file's first.
 
 
 def read_story(path):
@@ -61,7 +63,7 @@ def read_story(path):
         raise SourceError("the facts and the cast must end at a line that holds only ---")
     head, body = whole.split("\n---\n", 1)
     facts = tomllib.loads(head)
-    story = Story(path.stem, facts, [])
+    story = Story(path.stem, facts, [], head)
     _Reader(story, bool(facts.get("ebook"))).read(body.split("\n"), head.count("\n") + 3)
     return story
 
@@ -96,7 +98,7 @@ class _Reader:
         if marker:
             self._marker(number, marker[1], line)
         elif self.episode and self.ebook:
-            self.markdown.append(line)
+            self.markdown.append((number, line))
         elif not line.strip():
             return
         elif not self.season:
@@ -146,7 +148,8 @@ class _Reader:
         if not self.episode:
             return
         self._end_scene()
-        self.episode.body = "\n".join(self.markdown).strip()
+        self.episode.body = "\n".join(line for _, line in self.markdown).strip()
+        self.episode.markdown = self.markdown
         if self.ebook and not self.episode.body:
             raise _Placed(f"line {self.episode.number}: @episode {self.episode.name} has no text")
         if not self.ebook and not self.episode.scenes:
@@ -176,6 +179,8 @@ def cues_of(line):
     if brace and not cues.rstrip().endswith("}"):
         raise SourceError("the cues that open with { must end the line with }")
     pairs = [cue.split("=", 1) for cue in cues.rstrip().removesuffix("}").split()]
+    if brace and not pairs:
+        raise SourceError("the braces hold no cue: write them as {NAME=VALUE}, or leave them out")
     found = {}
     for pair in pairs:
         if len(pair) != 2 or not all(pair):

@@ -1,6 +1,6 @@
 """What leads a reader to the stories: genres, the home and explore lists, and the app's own documents."""
 
-from . import SOURCE, pictures, read_text
+from . import pictures, read_text
 
 
 def add_shelves(catalogue, shelves, stories):
@@ -13,7 +13,7 @@ def add_shelves(catalogue, shelves, stories):
         catalogue.document("shelves", f"explore_screen/{list_id}", active=True, **fields)
     for platform, version in shelves["versions"].items():
         catalogue.document("shelves", f"app_version/{platform}", published=version)
-    catalogue.file("badwords.txt", read_text(SOURCE / "badwords.txt"))
+    catalogue.file("badwords.txt", read_text("badwords.txt"))
 
 
 def _add_genre(catalogue, genre_id, index, genre):
