@@ -52,8 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{
             "GuestComment", "MenuScene", {"Rain Check", "Reviews (1)", "Write a comment", "Cancel"}, "Write a comment"},
         // Into what a press brings.
-        FocusCase{"LogIn", "LoginScene", {"Log in"}, "Back"},
-        FocusCase{"SignUp", "LoginScene", {"Sign up with e-mail"}, "Back"},
+        // On its title, past the way back.
+        FocusCase{"LogIn", "LoginScene", {"Log in"}, "Welcome back"},
+        FocusCase{"SignUp", "LoginScene", {"Sign up with e-mail"}, "Join Zintu"},
+        FocusCase{"OlderLogIn", "OlderScene", {"Log in"}, "Welcome back"},
+        FocusCase{"OlderSignUp", "OlderScene", {"Sign up with e-mail"}, "Sign up for free"},
         FocusCase{"Reviews", "MenuScene", {"Rain Check", "Reviews (1)"}, "Priya Raman"},
         FocusCase{"Episodes", "MenuScene", {"Rain Check", "Reviews (1)", "Episodes (2)"}, "Season 1"},
         FocusCase{"ProfileSeries", "MenuScene", {"Rain Check", "Odile Ferrant", "Series"}, "Rain Check"},

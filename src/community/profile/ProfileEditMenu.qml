@@ -103,13 +103,11 @@ ProfileEditMenuBase {
             columnSpacing: Theme.gap
             rowSpacing: Theme.gap
 
-            Label {
+            AlertLabel {
                 Layout.fillWidth: true
                 Layout.columnSpan: buttons.columns
-                visible: text !== ""
                 text: root.messageText
                 color: Theme.danger
-                horizontalAlignment: Text.AlignHCenter
             }
             Button {
                 Layout.fillWidth: true

@@ -33,6 +33,8 @@ ChapterEndPanelBase {
             Layout.preferredHeight: 2.5 * Theme.touchTarget
             Layout.bottomMargin: Theme.gap
             text: "Like"
+            toggles: true
+            on: root.isFill
             iconName: root.isFill ? "favorite" : "favorite_border"
             iconSize: 150
             color: Theme.accent
