@@ -7,6 +7,7 @@
 #include "support/ScreenReading.h"
 
 #include <QAccessible>
+#include <QSignalSpy>
 
 namespace Zintu::Test {
 
@@ -444,6 +445,16 @@ QAccessibleInterface* NodeOfRole(QAccessibleInterface* node, const QString& name
     return nullptr;
 }
 
+/// What a screen reader is told of `node` being on or chosen, for each change, as Qt Quick keeps it.
+std::unique_ptr<QSignalSpy> StateChanges(QAccessibleInterface* node, bool toggles)
+{
+    for (QObject* child : node->object()->children()) {
+        if (child->inherits("QQuickAccessibleAttached"))
+            return std::make_unique<QSignalSpy>(child, toggles ? SIGNAL(checkedChanged(bool)) : SIGNAL(selectedChanged(bool)));
+    }
+    return nullptr;
+}
+
 class StatesSaid : public WithScreenReader<SampleTest>, public WithParamInterface<DrawnState> {};
 
 TEST_P(StatesSaid, WhatIsDrawnOnIsHeardOnAlsoWhenTheScreenReaderCameLater)
@@ -470,9 +481,13 @@ TEST_P(StatesSaid, WhatIsDrawnOnIsHeardOnAlsoWhenTheScreenReaderCameLater)
     };
     said(state.isOn);
     if (!state.press.isEmpty()) {
+        // Told once, of the change that the press made.
+        const std::unique_ptr<QSignalSpy> changes = StateChanges(NodeOfRole(Tree(), state.node, state.role), state.toggles);
+        ASSERT_TRUE(changes);
         phone->Tap(state.press);
         phone->Wait(1);
         said(!state.isOn);
+        EXPECT_EQ(changes->count(), 1);
     }
 }
 

@@ -1,13 +1,16 @@
 import QtQuick
 import Zintu.Core
 
-// A small pill that is on or off, as in a row of filters. One that is an action of its own is `lit` instead.
+// A small pill that is on or off, as in a row of filters, and keeps `on` as a toggle does. One that is an action of its
+// own sets `toggles: false`, and is `lit` instead. One of a row whose each shows a view in place of the others is a
+// tab, selected while it is on.
 Pressable {
     id: chip
 
-    property bool lit: checked
+    property bool lit: on
+    property bool isTab
 
-    checkable: true
+    toggles: !isTab
     horizontalPadding: Theme.gapLarge
     topInset: Theme.gapSmall
     bottomInset: Theme.gapSmall
@@ -27,4 +30,8 @@ Pressable {
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true
     }
+
+    Accessible.role: isTab ? Accessible.PageTab : toggles ? Accessible.CheckBox : Accessible.Button
+    Accessible.selectable: isTab
+    Accessible.selected: isTab && on
 }

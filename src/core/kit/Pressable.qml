@@ -4,7 +4,8 @@ import Zintu.Core
 
 // The base of all that can be tapped. It gives way a little under the finger; `text` is its accessible name.
 // One that shows an on or off, as Like or Sound do, sets `toggles` and keeps `on` itself: a screen reader hears it as a
-// toggle that is checked while on, and a tap leaves the change to what it is wired to.
+// toggle that is checked while on, and a tap leaves the change to what it is wired to, so that a press is heard as one
+// change.
 T.AbstractButton {
     id: pressable
 
@@ -19,8 +20,14 @@ T.AbstractButton {
     scale: down ? Theme.pressedScale : 1
 
     checkable: toggles
-    checked: on
-    onToggled: if (toggles) checked = Qt.binding(() => pressable.on)
+    checked: toggles && on
+    // The press turns it, and what it is wired to turns `on` the same way; bound again once that has had the press,
+    // as it may have left it as it was.
+    onClicked: if (toggles) Qt.callLater(pressable.follow)
+
+    function follow() {
+        checked = Qt.binding(() => pressable.toggles && pressable.on);
+    }
 
     Behavior on scale { Ease { duration: Theme.fast } }
 

@@ -49,7 +49,7 @@ StoryItem {
             Behavior on opacity { Ease {} }
         }
         Chip {
-            checkable: false
+            toggles: false
             lit: true
             text: root.continueText
             onClicked: root.continueClicked()

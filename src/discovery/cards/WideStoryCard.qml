@@ -47,7 +47,7 @@ StoryItem {
             Caption { text: root.totalEpisodesText }
         }
         Chip {
-            checkable: false
+            toggles: false
             text: root.continueText
             onClicked: root.continueClicked()
         }

@@ -21,7 +21,7 @@ CategoryMenu {
             id: chip
             enabled: root.isInteractable
             text: item.nameText
-            checked: item.isOn
+            on: item.isOn
             onClicked: item.Toggle()
         }
     }
