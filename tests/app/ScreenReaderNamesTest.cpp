@@ -450,7 +450,8 @@ std::unique_ptr<QSignalSpy> StateChanges(QAccessibleInterface* node, bool toggle
 {
     for (QObject* child : node->object()->children()) {
         if (child->inherits("QQuickAccessibleAttached"))
-            return std::make_unique<QSignalSpy>(child, toggles ? SIGNAL(checkedChanged(bool)) : SIGNAL(selectedChanged(bool)));
+            return std::make_unique<QSignalSpy>(child,
+                                                toggles ? SIGNAL(checkedChanged(bool)) : SIGNAL(selectedChanged(bool)));
     }
     return nullptr;
 }
@@ -482,7 +483,8 @@ TEST_P(StatesSaid, WhatIsDrawnOnIsHeardOnAlsoWhenTheScreenReaderCameLater)
     said(state.isOn);
     if (!state.press.isEmpty()) {
         // Told once, of the change that the press made.
-        const std::unique_ptr<QSignalSpy> changes = StateChanges(NodeOfRole(Tree(), state.node, state.role), state.toggles);
+        const std::unique_ptr<QSignalSpy> changes =
+            StateChanges(NodeOfRole(Tree(), state.node, state.role), state.toggles);
         ASSERT_TRUE(changes);
         phone->Tap(state.press);
         phone->Wait(1);
