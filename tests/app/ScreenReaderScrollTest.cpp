@@ -1,7 +1,7 @@
 #include "accounts/AccountsTest.h"
 #include "app/menu/ScreenMenu.h"
-#include "platform/runtime/accessibility/Nodes.h"
-#include "platform/runtime/accessibility/Scrolling.h"
+#include "platform/runtime/accessibility/base/Nodes.h"
+#include "platform/runtime/accessibility/scrolling/Scrolling.h"
 #include "support/ScreenReading.h"
 
 #include <QAccessible>

@@ -1,6 +1,6 @@
 #include "accounts/AccountsTest.h"
 #include "app/menu/ScreenMenu.h"
-#include "platform/runtime/accessibility/Nodes.h"
+#include "platform/runtime/accessibility/base/Nodes.h"
 #include "support/ScreenReading.h"
 
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "platform/runtime/accessibility/CanvasWatch.h"
+#include "platform/runtime/accessibility/listing/CanvasListing.h"
 #include "support/ChatTest.h"
 #include "support/ScreenReading.h"
 
@@ -27,11 +27,11 @@ protected:
     {
         WithScreenReader::SetUp();
         told.clear();
-        Accessibility::CanvasWatch::overhear = Record;
+        Accessibility::CanvasListing::overhear = Record;
     }
     void TearDown() override
     {
-        Accessibility::CanvasWatch::overhear = nullptr;
+        Accessibility::CanvasListing::overhear = nullptr;
         WithScreenReader::TearDown();
     }
 

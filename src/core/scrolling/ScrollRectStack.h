@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/scrolling/StackLayout.h"
-#include "platform/runtime/accessibility/Scrolling.h"
+#include "platform/runtime/accessibility/base/Views.h"
 
 namespace Zintu {
 

@@ -1,9 +1,9 @@
 #include "platform/runtime/Stage.h"
 
 #include "platform/runtime/SceneComponent.h"
-#include "platform/runtime/accessibility/CanvasAccessible.h"
-#include "platform/runtime/accessibility/NodeAccessible.h"
-#include "platform/runtime/accessibility/PasswordAccessible.h"
+#include "platform/runtime/accessibility/qt/CanvasAccessible.h"
+#include "platform/runtime/accessibility/qt/NodeAccessible.h"
+#include "platform/runtime/accessibility/qt/PasswordAccessible.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -2,29 +2,16 @@
 
 #include "platform/runtime/Items.h"
 #include "platform/runtime/Stage.h"
-#include "platform/runtime/accessibility/CanvasAccessible.h"
-#include "platform/runtime/accessibility/CanvasWatch.h"
-#include "platform/runtime/accessibility/Fingertip.h"
-#include "platform/runtime/accessibility/FocusHandover.h"
-#include "platform/runtime/accessibility/Nodes.h"
-
-#include <QAccessible>
-#include <QQuickWindow>
+#include "platform/runtime/accessibility/focus/Focus.h"
+#include "platform/runtime/accessibility/focus/Handover.h"
+#include "platform/runtime/accessibility/listing/CanvasListing.h"
 
 namespace Zintu {
 
-using Accessibility::FocusHandover;
-using Accessibility::IsShown;
-using Accessibility::SceneRect;
+using Accessibility::Focus;
+using Accessibility::Handover;
 
-namespace {
-
-/// The guards that wait now.
-QList<ScreenReader*> waiting;
-
-} // namespace
-
-ScreenReader::ScreenReader(QObject* owner) : QObject(owner), m_item(qobject_cast<QQuickItem*>(owner))
+ScreenReader::ScreenReader(QObject* owner) : QObject(owner), Marks(qobject_cast<QQuickItem*>(owner))
 {
     if (m_item)
         connect(m_item, &QQuickItem::visibleChanged, this, &ScreenReader::OnShownChange);
@@ -32,9 +19,8 @@ ScreenReader::ScreenReader(QObject* owner) : QObject(owner), m_item(qobject_cast
 
 ScreenReader::~ScreenReader()
 {
-    waiting.removeAll(this);
-    if (Accessibility::IsOn() && m_covers && m_shows)
-        FocusHandover::Leave(this);
+    if (Accessibility::IsOn() && m_covers && cover.shows)
+        Handover::Leave(this);
 }
 
 void ScreenReader::SetCovers(bool covers)
@@ -50,89 +36,18 @@ void ScreenReader::SetCovers(bool covers)
 
 QQuickItem* ScreenReader::Focused()
 {
-    return FocusHandover::Focused();
-}
-
-ScreenReader* ScreenReader::Of(const QQuickItem* item)
-{
-    return qobject_cast<ScreenReader*>(qmlAttachedPropertiesObject<ScreenReader>(item, false));
-}
-
-bool ScreenReader::IsCover(QQuickItem* item)
-{
-    const ScreenReader* attached = Of(item);
-    return attached && attached->m_covers;
-}
-
-bool ScreenReader::IsHeader(QQuickItem* item)
-{
-    const ScreenReader* attached = Of(item);
-    return attached && attached->m_header;
-}
-
-bool ScreenReader::HidesBeneath(QQuickItem* item)
-{
-    const ScreenReader* attached = Of(item);
-    return attached && (attached->m_covers || attached->m_opaque);
-}
-
-bool ScreenReader::IsPressable(QQuickItem* item)
-{
-    const ScreenReader* attached = Of(item);
-    return attached && attached->m_pressable;
-}
-
-QString ScreenReader::HoldAction(const QQuickItem* item)
-{
-    for (; item && !qobject_cast<const Stage*>(item); item = item->parentItem()) {
-        const ScreenReader* attached = Of(item);
-        if (attached && !attached->m_holdAction.isEmpty())
-            return attached->m_holdAction;
-    }
-    return {};
-}
-
-QQuickItem* ScreenReader::PressesAs(const QQuickItem* item)
-{
-    const ScreenReader* attached = Of(item);
-    return attached ? attached->m_pressesAs.data() : nullptr;
+    return Focus::Focused();
 }
 
 void ScreenReader::SetWaits(bool waits)
 {
-    if (m_waits == waits)
+    if (!Marks::SetWaits(waits))
         return;
-    m_waits = waits;
-    if (waits)
-        waiting.append(this);
-    else
-        waiting.removeAll(this);
     // Once the change that ended the wait has been made whole.
     if (!waits && !m_held.isEmpty())
-        QMetaObject::invokeMethod(this, &ScreenReader::MakeHeld, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { MakeHeld(); }, Qt::QueuedConnection);
     emit waitsChanged();
-}
-
-void ScreenReader::Press(QQuickItem* node, QPointF point, const QString& action)
-{
-    for (ScreenReader* guard : std::as_const(waiting)) {
-        QQuickItem* item = guard->m_item;
-        if (item && item->window() == node->window() && IsShown(item) && SceneRect(item).contains(point))
-            return guard->m_held.append({node, action});
-    }
-    Accessibility::Fingertip::Tap(node->window(), point);
-    FocusHandover::Pressed(node);
-}
-
-void ScreenReader::MakeHeld()
-{
-    // A press that starts another wait holds those after it again.
-    while (!m_waits && !m_held.isEmpty()) {
-        const auto [node, action] = m_held.takeFirst();
-        QAccessibleInterface* pressed = node ? QAccessible::queryAccessibleInterface(node) : nullptr;
-        if (QAccessibleActionInterface* actions = pressed ? pressed->actionInterface() : nullptr)
-            actions->doAction(action);
-    }
 }
 
 void ScreenReader::MoveInto(QQuickItem* area)
@@ -140,7 +55,7 @@ void ScreenReader::MoveInto(QQuickItem* area)
     if (!Accessibility::IsOn() || !area)
         return;
     if (QQuickItem* canvas = FindAbove<Stage>(area))
-        FocusHandover::Arrive(canvas, area, nullptr, nullptr);
+        Handover::Arrive(canvas, area, nullptr, nullptr);
 }
 
 void ScreenReader::OnShownChange()
@@ -148,24 +63,23 @@ void ScreenReader::OnShownChange()
     if (!Accessibility::IsOn() || !m_covers)
         return;
     if (m_item->isVisible())
-        m_canvas = FindAbove<Stage>(m_item);
-    const bool shows = m_item->isVisible() && m_canvas;
-    if (shows == m_shows)
+        cover.canvas = FindAbove<Stage>(m_item);
+    const bool shows = m_item->isVisible() && cover.canvas;
+    if (shows == cover.shows)
         return;
-    m_shows = shows;
+    cover.shows = shows;
     // The canvas tells the screen reader what the cover hides and brings as it lists anew.
-    Accessibility::CanvasWatch::Changed();
+    Accessibility::CanvasListing::Changed();
     // A cover that hides as its canvas goes, with the window, has nothing left to give focus back to.
-    if (!m_canvas)
+    if (!cover.canvas)
         return;
     if (!shows)
-        return FocusHandover::Leave(this);
+        return Handover::Leave(this);
 
     // What opened it is what came last of where the screen reader was, what was pressed and what had the keys; never
     // what the cover brings.
     QQuickItem* area = m_item->parentItem();
-    FocusHandover::Arrive(m_canvas, area, this,
-                          FocusHandover::LatestBefore(m_item, Accessibility::CanvasWatch::LatestKeys()));
+    Handover::Arrive(cover.canvas, area, m_item, Handover::LatestBefore(m_item, Focus::LatestKeys()));
 }
 
 } // namespace Zintu

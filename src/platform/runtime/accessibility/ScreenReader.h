@@ -1,16 +1,13 @@
 #pragma once
 
+#include "platform/runtime/accessibility/base/Listening.h"
+#include "platform/runtime/accessibility/base/Marks.h"
+
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace Zintu {
-
-namespace Accessibility {
-class FocusHandover;
-/// Whether a screen reader is listening. Without one, the layer does nothing on frames, presses or covers.
-bool IsOn();
-} // namespace Accessibility
 
 /// What a screen reader hears of an item beyond its accessible name. A screen reader hears only what is in sight:
 /// nothing outside a clipping item or a scrolling view, and nothing that an item marked `ScreenReader.opaque: true`,
@@ -23,7 +20,7 @@ bool IsOn();
 /// `ScreenReader.pressesAs` makes a press on a node that of another, as a line of a conversation presses Next.
 /// `ScreenReader.waits: true` marks a guard that lets no tap through while it waits, as one does while a panel settles:
 /// a press that a screen reader makes where it lies is held, and made once the wait is over.
-class ScreenReader : public QObject {
+class ScreenReader : public QObject, public Accessibility::Marks {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("An attached property, as ScreenReader.covers.")
@@ -47,21 +44,6 @@ public:
     bool Waits() const { return m_waits; }
     void SetWaits(bool waits);
 
-    /// Whether `item` covers what lies beneath it, while it shows.
-    static bool IsCover(QQuickItem* item);
-    /// Whether `item` hides what is drawn before it where it lies, while it shows: a cover, or an opaque item.
-    static bool HidesBeneath(QQuickItem* item);
-    /// Whether `item` is heard before the rest of its parent.
-    static bool IsHeader(QQuickItem* item);
-    /// Whether a node that is no control takes a press.
-    static bool IsPressable(QQuickItem* item);
-    /// What a long press on `item` or an item around it does, if anything.
-    static QString HoldAction(const QQuickItem* item);
-    /// The node that a press on `item` presses instead, if any.
-    static QQuickItem* PressesAs(const QQuickItem* item);
-    /// Presses `node` at `point` of the scene by a tap there, as a screen reader does by `action`. If a guard that lies
-    /// there waits, the press is held, and made once the wait is over.
-    static void Press(QQuickItem* node, QPointF point, const QString& action);
     /// What the screen reader was last moved to, while it is still there.
     static QQuickItem* Focused();
     /// Moves a screen reader to the first node of `area` once that has come in, as for a screen that a tab brings
@@ -78,27 +60,9 @@ signals:
     void waitsChanged();
 
 private:
-    friend class Accessibility::FocusHandover;
-
-    /// What is attached to `item`, if anything.
-    static ScreenReader* Of(const QQuickItem* item);
     void OnShownChange();
-    /// Makes the presses held while it waited.
-    void MakeHeld();
 
-    QQuickItem* m_item;
-    bool m_covers = false;
-    bool m_opaque = false;
-    bool m_header = false;
-    bool m_pressable = false;
-    QString m_holdAction;
-    QPointer<QQuickItem> m_pressesAs;
-    bool m_waits = false;
-    QList<std::pair<QPointer<QQuickItem>, QString>> m_held; // Nodes and their actions, in the order pressed.
     QPointer<QQuickItem> m_canvas;
-    QPointer<QQuickItem> m_opener;
-    bool m_shows = false;
-    QRectF m_region; // Where the cover lay once it had come in, in the scene.
 };
 
 } // namespace Zintu

@@ -1,4 +1,4 @@
-#include "platform/runtime/accessibility/Nodes.h"
+#include "platform/runtime/accessibility/base/Nodes.h"
 
 #include "platform/runtime/Stage.h"
 

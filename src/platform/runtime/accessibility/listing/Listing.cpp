@@ -1,11 +1,21 @@
-#include "platform/runtime/accessibility/Listing.h"
+#include "platform/runtime/accessibility/listing/Listing.h"
 
-#include "platform/runtime/accessibility/Nodes.h"
-#include "platform/runtime/accessibility/ReadingOrder.h"
-#include "platform/runtime/accessibility/ScreenReader.h"
-#include "platform/runtime/accessibility/Scrolling.h"
+#include "platform/runtime/accessibility/base/Marks.h"
+#include "platform/runtime/accessibility/base/Nodes.h"
+#include "platform/runtime/accessibility/base/Views.h"
+#include "platform/runtime/accessibility/listing/ReadingOrder.h"
 
 namespace Zintu::Accessibility {
+
+QQuickItem* NodeAt(const QList<Listed>& listed, QPointF point)
+{
+    const Listed* hit = nullptr;
+    for (const Listed& one : listed) {
+        if (one.inSight.contains(point.toPoint()) && (!hit || one.drawingRank > hit->drawingRank))
+            hit = &one;
+    }
+    return hit ? hit->node.data() : nullptr;
+}
 
 Listing::Listing(QQuickItem* canvas)
 {
@@ -37,7 +47,7 @@ Listing::Listing(QQuickItem* canvas)
         HeadFirst(header);
 }
 
-QList<QQuickItem*> Listing::Nodes() const
+QList<QQuickItem*> Listing::NodesHeard() const
 {
     QList<QQuickItem*> nodes;
     for (const Listed& entry : entries)
@@ -45,7 +55,7 @@ QList<QQuickItem*> Listing::Nodes() const
     return nodes;
 }
 
-QList<QQuickItem*> Listing::Within(const QQuickItem* area) const
+QList<QQuickItem*> Listing::DrawnWithin(const QQuickItem* area) const
 {
     QList<QQuickItem*> within;
     std::ranges::copy_if(inDrawingOrder, std::back_inserter(within),
@@ -63,9 +73,9 @@ void Listing::Visit(QQuickItem* item, QRectF clip)
     for (QQuickItem* child : InDrawingOrder(item)) {
         if (!IsShown(child))
             continue;
-        if (ScreenReader::HidesBeneath(child))
+        if (Marks::HidesBeneath(child))
             m_drawn.push_back({child, SceneRect(child) & clip, Drawn::Kind::Hider});
-        if (ScreenReader::IsHeader(child))
+        if (Marks::IsHeader(child))
             m_headers.append(child);
         if (IsNode(child)) {
             m_drawn.push_back({child, SceneRect(child) & clip, Drawn::Kind::Node});

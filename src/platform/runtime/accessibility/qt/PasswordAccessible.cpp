@@ -1,4 +1,4 @@
-#include "platform/runtime/accessibility/PasswordAccessible.h"
+#include "platform/runtime/accessibility/qt/PasswordAccessible.h"
 
 #include <QAccessibleObject>
 #include <QQuickItem>

@@ -1,13 +1,14 @@
-#include "platform/runtime/accessibility/NodeAccessible.h"
+#include "platform/runtime/accessibility/qt/NodeAccessible.h"
 
-#include "platform/runtime/Items.h"
 #include "platform/runtime/Stage.h"
-#include "platform/runtime/accessibility/CanvasAccessible.h"
-#include "platform/runtime/accessibility/Fingertip.h"
-#include "platform/runtime/accessibility/FocusHandover.h"
-#include "platform/runtime/accessibility/Nodes.h"
-#include "platform/runtime/accessibility/ScreenReader.h"
-#include "platform/runtime/accessibility/Scrolling.h"
+#include "platform/runtime/accessibility/base/Marks.h"
+#include "platform/runtime/accessibility/base/Nodes.h"
+#include "platform/runtime/accessibility/focus/Focus.h"
+#include "platform/runtime/accessibility/focus/Handover.h"
+#include "platform/runtime/accessibility/listing/CanvasListing.h"
+#include "platform/runtime/accessibility/press/Fingertip.h"
+#include "platform/runtime/accessibility/press/Press.h"
+#include "platform/runtime/accessibility/scrolling/Scrolling.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -57,9 +58,9 @@ bool IsControl(QAccessible::Role role)
     }
 }
 
-CanvasAccessible* CanvasOf(const QQuickItem* item)
+CanvasListing* CanvasOf(const QQuickItem* item)
 {
-    return CanvasAccessible::Of(item);
+    return CanvasListing::Of(item);
 }
 
 double HoldSeconds()
@@ -87,7 +88,7 @@ QAccessible::State NodeAccessible::state() const
     QAccessible::State state = m_quick->state();
     // A node that a screen reader held on to, and that a cover or a scroll has hidden since, also within a node that
     // is still in sight.
-    if (const CanvasAccessible* canvas = m_item ? CanvasOf(m_item) : nullptr) {
+    if (CanvasListing* canvas = m_item ? CanvasOf(m_item) : nullptr) {
         const std::optional<Listed> holder = canvas->Holding(m_item);
         if (!holder || (holder->inSight & SceneRect(m_item).toAlignedRect()).isEmpty())
             state.invisible = true;
@@ -106,10 +107,10 @@ bool NodeAccessible::Presses() const
 {
     if (!m_item)
         return false;
-    if (IsControl(role()) || ScreenReader::IsPressable(m_item) || ScreenReader::PressesAs(m_item))
+    if (IsControl(role()) || Marks::IsPressable(m_item) || Marks::PressesAs(m_item))
         return true;
     // A text within a control, as a card's caption is, presses the control where the text lies.
-    const CanvasAccessible* canvas = CanvasOf(m_item);
+    CanvasListing* canvas = CanvasOf(m_item);
     const std::optional<Listed> holder = canvas ? canvas->Holding(m_item) : std::nullopt;
     QAccessibleInterface* control =
         holder && holder->node != m_item ? QAccessible::queryAccessibleInterface(holder->node) : nullptr;
@@ -121,7 +122,7 @@ QStringList NodeAccessible::actionNames() const
     QStringList names;
     if (Presses())
         names.append(pressAction());
-    if (const QString hold = m_item ? ScreenReader::HoldAction(m_item) : QString(); !hold.isEmpty())
+    if (const QString hold = m_item ? Marks::HoldAction(m_item) : QString(); !hold.isEmpty())
         names.append(hold);
     if (QAccessibleActionInterface* quick = m_quick->actionInterface()) {
         for (const QString& name : quick->actionNames()) {
@@ -136,16 +137,14 @@ QStringList NodeAccessible::actionNames() const
 
 QString NodeAccessible::localizedActionName(const QString& name) const
 {
-    if (QAccessibleActionInterface* quick = m_quick->actionInterface();
-        quick && name != ScreenReader::HoldAction(m_item))
+    if (QAccessibleActionInterface* quick = m_quick->actionInterface(); quick && name != Marks::HoldAction(m_item))
         return quick->localizedActionName(name);
     return name;
 }
 
 QString NodeAccessible::localizedActionDescription(const QString& name) const
 {
-    if (QAccessibleActionInterface* quick = m_quick->actionInterface();
-        quick && name != ScreenReader::HoldAction(m_item))
+    if (QAccessibleActionInterface* quick = m_quick->actionInterface(); quick && name != Marks::HoldAction(m_item))
         return quick->localizedActionDescription(name);
     return name;
 }
@@ -162,11 +161,10 @@ void NodeAccessible::doAction(const QString& name)
     if (!point || !m_item->window())
         return;
     const bool presses = (name == pressAction() || name == toggleAction()) && Presses();
-    QAccessibleInterface* instead =
-        presses ? QAccessible::queryAccessibleInterface(ScreenReader::PressesAs(m_item)) : nullptr;
+    QAccessibleInterface* instead = presses ? QAccessible::queryAccessibleInterface(Marks::PressesAs(m_item)) : nullptr;
     if (instead && instead->actionInterface()) {
         instead->actionInterface()->doAction(pressAction());
-    } else if (presses || name == ScreenReader::HoldAction(m_item)) {
+    } else if (presses || name == Marks::HoldAction(m_item)) {
         // A real finger that is down keeps its tap; the press follows once it has lifted, where the node is then.
         Fingertip::WhenFree([item = m_item, presses, name] {
             auto* node = item ? dynamic_cast<NodeAccessible*>(QAccessible::queryAccessibleInterface(item)) : nullptr;
@@ -174,25 +172,25 @@ void NodeAccessible::doAction(const QString& name)
             if (!point || !item->window())
                 return;
             if (presses)
-                ScreenReader::Press(item, *point, name);
+                Press(item, *point, name);
             else
                 Fingertip::Hold(item->window(), *point, HoldSeconds());
         });
     } else if (const std::optional<Way> way = WayOf(name)) {
-        Scroll(m_item, *way);
+        Handover::Scroll(m_item, *way);
     } else if (QAccessibleActionInterface* quick = m_quick->actionInterface()) {
         quick->doAction(name);
         // The screen reader is where it asked to be, and sees all of it.
         if (name == setFocusAction() && m_item)
-            FocusHandover::Focus(m_item);
+            Focus::MoveTo(m_item);
     }
 }
 
 const QList<std::pair<QAccessible::Id, QRegion>>& NodeAccessible::ChildrenInSight() const
 {
-    const CanvasAccessible* canvas = m_item ? CanvasOf(m_item) : nullptr;
+    CanvasListing* canvas = m_item ? CanvasOf(m_item) : nullptr;
     // Away from any canvas nothing says when to work them out again.
-    const std::optional<quint64> listing = canvas ? std::optional(canvas->Listings()) : std::nullopt;
+    const std::optional<quint64> listing = canvas ? std::optional(canvas->Count()) : std::nullopt;
     if (!listing || m_childrenOf != listing) {
         m_children = WorkOutChildren(canvas);
         m_childrenOf = listing;
@@ -200,7 +198,7 @@ const QList<std::pair<QAccessible::Id, QRegion>>& NodeAccessible::ChildrenInSigh
     return m_children;
 }
 
-QList<std::pair<QAccessible::Id, QRegion>> NodeAccessible::WorkOutChildren(const CanvasAccessible* canvas) const
+QList<std::pair<QAccessible::Id, QRegion>> NodeAccessible::WorkOutChildren(CanvasListing* canvas) const
 {
     QList<std::pair<QAccessible::Id, QRegion>> children;
     const int count = m_quick->childCount();
@@ -267,7 +265,7 @@ std::optional<QPointF> NodeAccessible::Touchable() const
 {
     if (!m_item)
         return std::nullopt;
-    CanvasAccessible* canvas = CanvasOf(m_item);
+    CanvasListing* canvas = CanvasOf(m_item);
     if (!canvas)
         return SceneRect(m_item).center();
     const std::optional<Listed> listed = canvas->Holding(m_item);
@@ -277,7 +275,7 @@ std::optional<QPointF> NodeAccessible::Touchable() const
     // control does; if there is none, the middle of the largest part in sight.
     const QRegion inSight = listed->inSight & SceneRect(m_item).toAlignedRect();
     QRegion free = inSight;
-    for (const Listed& other : canvas->Listing()) {
+    for (const Listed& other : canvas->Entries()) {
         if (other.drawingRank > listed->drawingRank)
             free -= other.inSight;
     }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/runtime/accessibility/CanvasWatch.h"
-#include "platform/runtime/accessibility/ScreenReader.h"
+#include "platform/runtime/accessibility/listing/CanvasListing.h"
 
 #include <QAccessibleInterface>
 #include <QPointer>
@@ -21,15 +20,12 @@ public:
     // An interface is made only once a screen reader asks, so that presses and frames cost nothing without one.
     explicit CanvasAccessible(QQuickItem* canvas);
 
-    /// The interface of the canvas that `item` is drawn on, if any.
-    static CanvasAccessible* Of(const QQuickItem* item);
-
     bool isValid() const override { return m_canvas; }
     QObject* object() const override { return m_canvas; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
     QAccessibleInterface* child(int index) const override;
-    int childCount() const override { return int(Nodes().size()); }
+    int childCount() const override { return int(Children().size()); }
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
     QString text(QAccessible::Text) const override { return {}; }
@@ -39,21 +35,14 @@ public:
     QAccessibleInterface* focusChild() const override;
     QAccessible::State state() const override;
 
-    /// What the canvas lists of `item`: see CanvasWatch::Holding.
-    std::optional<Listed> Holding(const QQuickItem* item) const;
-    QList<Listed> Listing() const;
-    QList<Viewed> Views() const;
-    /// Counts the listings made: see CanvasWatch::Listings.
-    quint64 Listings() const;
-
 private:
-    /// The nodes listed, worked out once for each listing; one that has gone since is null until the next.
-    const QList<QPointer<QQuickItem>>& Nodes() const;
+    /// The nodes of the canvas's listing, kept for as long as the listing is; one that has gone since is null.
+    const QList<QPointer<QQuickItem>>& Children() const;
 
     QPointer<QQuickItem> m_canvas;
-    QPointer<CanvasWatch> m_watch;
-    mutable QList<QPointer<QQuickItem>> m_nodes;
-    mutable std::optional<quint64> m_nodesOf; // The listing that `m_nodes` is of.
+    QPointer<CanvasListing> m_listing;
+    mutable QList<QPointer<QQuickItem>> m_children;
+    mutable std::optional<quint64> m_childrenOf; // The listing that `m_children` is of.
 };
 
 } // namespace Accessibility

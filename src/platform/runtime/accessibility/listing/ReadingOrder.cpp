@@ -1,4 +1,4 @@
-#include "platform/runtime/accessibility/ReadingOrder.h"
+#include "platform/runtime/accessibility/listing/ReadingOrder.h"
 
 namespace Zintu::Accessibility {
 

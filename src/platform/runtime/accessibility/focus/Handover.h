@@ -1,37 +1,31 @@
 #pragma once
 
+#include "platform/runtime/accessibility/base/Marks.h"
+#include "platform/runtime/accessibility/base/Views.h"
+
 #include <QList>
 #include <QQuickItem>
 
-namespace Zintu {
-
-class ScreenReader;
-
-namespace Accessibility {
+namespace Zintu::Accessibility {
 
 /// Where a screen reader goes as covers and screens come and go: into what comes in, once it has come to rest, and
 /// back to what opened a cover once the cover has gone.
-class FocusHandover {
+class Handover {
 public:
-    /// The ways a reader moves on the screen, the latest of which is what a cover that shows now was opened from.
-    enum class Move { Focus, Press, Keys };
-
-    static void Note(Move move);
-    /// What the screen reader was last moved to, while it is still there.
-    static QQuickItem* Focused();
     /// What came last of where the screen reader was, what was pressed and what had the keys, of what `cover` does not
     /// bring: neither what it holds nor what is drawn after it, beside it.
     static QQuickItem* LatestBefore(const QQuickItem* cover, QQuickItem* keys);
 
-    /// Moves the screen reader into `area` once that has come to rest; `cover` is what brings it, if anything.
-    static void Arrive(QQuickItem* canvas, QQuickItem* area, ScreenReader* cover, QQuickItem* opener);
+    /// Moves the screen reader into `area` once that has come to rest; `cover` is the cover that brings it, if any.
+    static void Arrive(QQuickItem* canvas, QQuickItem* area, QQuickItem* cover, QQuickItem* opener);
     /// Moves the screen reader back from `cover`, which has gone.
-    static void Leave(ScreenReader* cover);
-    /// Moves the screen reader to `node` now, and brings it into sight.
-    static void Focus(QQuickItem* node);
+    static void Leave(Marks* cover);
     /// Moves the screen reader to what takes the place of `node`, which a screen reader pressed, if that goes with
     /// the press and nothing else takes the screen reader on: to what now lies where it was, or nearest to that.
     static void Pressed(QQuickItem* node);
+    /// Scrolls the views around `node` that way, and moves the screen reader to what that brought. Whether anything
+    /// moved.
+    static bool Scroll(QQuickItem* node, Way way);
 
 private:
     static void OnFrame();
@@ -40,6 +34,4 @@ private:
     static QQuickItem* WayBack(QQuickItem* opener, const QList<QQuickItem*>& listed);
 };
 
-} // namespace Accessibility
-
-} // namespace Zintu
+} // namespace Zintu::Accessibility

@@ -1,4 +1,4 @@
-#include "platform/runtime/accessibility/Fingertip.h"
+#include "platform/runtime/accessibility/press/Fingertip.h"
 
 #include "platform/runtime/Clock.h"
 

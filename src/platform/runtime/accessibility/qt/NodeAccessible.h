@@ -12,7 +12,7 @@ void InstallNodeAccessible();
 
 namespace Accessibility {
 
-class CanvasAccessible;
+class CanvasListing;
 
 /// Qt Quick's interface of an item, with the actions that a screen reader presses it by: the press comes first and
 /// once, it taps the item where it is in sight, and it does nothing once the item has left what the canvas lists; a
@@ -57,7 +57,7 @@ private:
     /// of it in sight, in the scene; a child that is not an item is kept, with the part of the node in sight. Worked
     /// out once for each listing of the canvas, and kept by id, so that a child that has gone since is none.
     const QList<std::pair<QAccessible::Id, QRegion>>& ChildrenInSight() const;
-    QList<std::pair<QAccessible::Id, QRegion>> WorkOutChildren(const CanvasAccessible* canvas) const;
+    QList<std::pair<QAccessible::Id, QRegion>> WorkOutChildren(CanvasListing* canvas) const;
     /// Where a finger would touch the item, in the scene, while the canvas lists it.
     std::optional<QPointF> Touchable() const;
     bool Presses() const;

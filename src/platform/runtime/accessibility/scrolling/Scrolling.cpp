@@ -1,10 +1,7 @@
-#include "platform/runtime/accessibility/Scrolling.h"
+#include "platform/runtime/accessibility/scrolling/Scrolling.h"
 
-#include "platform/runtime/Stage.h"
-#include "platform/runtime/accessibility/CanvasAccessible.h"
-#include "platform/runtime/accessibility/CanvasWatch.h"
-#include "platform/runtime/accessibility/FocusHandover.h"
-#include "platform/runtime/accessibility/Nodes.h"
+#include "platform/runtime/accessibility/base/Nodes.h"
+#include "platform/runtime/accessibility/listing/CanvasListing.h"
 
 #include <QAccessibleActionInterface>
 
@@ -74,17 +71,6 @@ bool CanMove(const QQuickItem* view, Way way)
     return Onwards(way) ? range.at < range.last - slack : range.at > range.first + slack;
 }
 
-/// The scrolling views that hold `node`, the innermost first.
-QList<QQuickItem*> ViewsAround(const QQuickItem* node)
-{
-    QList<QQuickItem*> views;
-    for (QQuickItem* item = node->parentItem(); item && !qobject_cast<Stage*>(item); item = item->parentItem()) {
-        if (IsScrolling(item))
-            views.append(item);
-    }
-    return views;
-}
-
 std::optional<QRectF> InSightOf(const QList<Viewed>& views, const QQuickItem* view)
 {
     const auto found = std::ranges::find_if(views, [view](const Viewed& one) { return one.view == view; });
@@ -111,16 +97,16 @@ void Shift(QQuickItem* view, const Axis& axis, qreal distance)
 }
 
 /// Lists the canvas anew now, so that the screen reader hears of what the move brought before it is moved there.
-void Relist(const CanvasAccessible& canvas)
+void Relist(CanvasListing& canvas)
 {
-    CanvasWatch::Changed();
-    canvas.Listings();
+    CanvasListing::Changed();
+    canvas.Count();
 }
 
-QList<QPointer<QQuickItem>> ListedWithin(const CanvasAccessible& canvas, const QQuickItem* view)
+QList<QPointer<QQuickItem>> ListedWithin(CanvasListing& canvas, const QQuickItem* view)
 {
     QList<QPointer<QQuickItem>> within;
-    for (const Listed& entry : canvas.Listing()) {
+    for (const Listed& entry : canvas.Entries()) {
         if (IsWithin(entry.node, view))
             within.append(entry.node);
     }
@@ -150,16 +136,6 @@ QString ActionOf(Way way)
     return {};
 }
 
-bool IsScrolling(const QQuickItem* item)
-{
-    return item->inherits("QQuickFlickable") || dynamic_cast<const Stepper*>(item);
-}
-
-bool InAView(const QQuickItem* node)
-{
-    return !ViewsAround(node).isEmpty();
-}
-
 QStringList ScrollActions(const QQuickItem* node)
 {
     const QList<QQuickItem*> views = ViewsAround(node);
@@ -171,11 +147,11 @@ QStringList ScrollActions(const QQuickItem* node)
     return actions;
 }
 
-bool Scroll(QQuickItem* node, Way way)
+Scrolled Scroll(QQuickItem* node, Way way)
 {
-    CanvasAccessible* canvas = CanvasAccessible::Of(node);
+    CanvasListing* canvas = CanvasListing::Of(node);
     if (!canvas || !canvas->Holding(node))
-        return false;
+        return {};
     QList<QQuickItem*> views = ViewsAround(node);
     if (Onwards(way))
         std::ranges::reverse(views);
@@ -184,18 +160,15 @@ bool Scroll(QQuickItem* node, Way way)
         // At the end already: the screen reader hears what lies there.
         const QList<QPointer<QQuickItem>> there =
             views.isEmpty() ? QList<QPointer<QQuickItem>>() : ListedWithin(*canvas, views.first());
-        if (!there.isEmpty())
-            FocusHandover::Focus(Onwards(way) ? there.last() : there.first());
-        return false;
+        return {false, there.isEmpty() ? nullptr : Onwards(way) ? there.last() : there.first()};
     }
 
     if (auto* stepper = dynamic_cast<Stepper*>(*view)) {
         // What it brings forward moves into its place over a few frames, and the screen reader goes there once it
         // rests.
-        if (QQuickItem* brought = stepper->Step(way))
-            FocusHandover::Arrive(static_cast<QQuickItem*>(canvas->object()), brought, nullptr, nullptr);
+        QQuickItem* brought = stepper->Step(way);
         Relist(*canvas);
-        return true;
+        return {true, brought, true};
     }
 
     const QList<QPointer<QQuickItem>> before = ListedWithin(*canvas, *view);
@@ -210,14 +183,12 @@ bool Scroll(QQuickItem* node, Way way)
     QQuickItem* brought = came != after.end() ? *came : nullptr;
     if (!brought && !after.isEmpty() && !CanMove(*view, way))
         brought = Onwards(way) ? after.last() : after.first();
-    if (brought)
-        FocusHandover::Focus(brought);
-    return true;
+    return {true, brought};
 }
 
 void BringIntoSight(QQuickItem* node)
 {
-    CanvasAccessible* canvas = CanvasAccessible::Of(node);
+    CanvasListing* canvas = CanvasListing::Of(node);
     if (!canvas || !IsShown(node))
         return;
     // Within a few pixels is in sight, as what the canvas lists keeps off a node's rounded edges.
@@ -248,7 +219,7 @@ void BringIntoSight(QQuickItem* node)
                 }
             }
             if (shifted) {
-                CanvasWatch::Changed();
+                CanvasListing::Changed();
                 moved = true;
             }
         }

@@ -20,6 +20,9 @@ struct Viewed {
     QRect inSight;
 };
 
+/// The node drawn last under a point of the scene, if any.
+QQuickItem* NodeAt(const QList<Listed>& listed, QPointF point);
+
 /// The nodes of the canvas that are in sight, as a screen reader is to hear them: in reading order (see ReadingOrder),
 /// except that what a header holds comes before the rest of the header's parent. Of each it keeps the part that no
 /// clipping item around it cuts off and nothing drawn after it hides. Of the views that scroll it keeps what shows.
@@ -31,9 +34,10 @@ public:
     QList<QQuickItem*> inDrawingOrder;
     QList<Viewed> views;
 
-    QList<QQuickItem*> Nodes() const;
+    /// The nodes of `entries`, as they are heard.
+    QList<QQuickItem*> NodesHeard() const;
     /// The nodes of `area`, in drawing order.
-    QList<QQuickItem*> Within(const QQuickItem* area) const;
+    QList<QQuickItem*> DrawnWithin(const QQuickItem* area) const;
 
 private:
     /// A node, an item that hides what was drawn before it, or a view that scrolls; each with what its clip leaves of

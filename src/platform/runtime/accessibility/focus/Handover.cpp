@@ -1,37 +1,27 @@
-#include "platform/runtime/accessibility/FocusHandover.h"
+#include "platform/runtime/accessibility/focus/Handover.h"
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Items.h"
 #include "platform/runtime/Stage.h"
-#include "platform/runtime/accessibility/CanvasWatch.h"
-#include "platform/runtime/accessibility/Listing.h"
-#include "platform/runtime/accessibility/Nodes.h"
-#include "platform/runtime/accessibility/ScreenReader.h"
-#include "platform/runtime/accessibility/Scrolling.h"
+#include "platform/runtime/accessibility/base/Nodes.h"
+#include "platform/runtime/accessibility/focus/Focus.h"
+#include "platform/runtime/accessibility/listing/CanvasListing.h"
+#include "platform/runtime/accessibility/listing/Listing.h"
+#include "platform/runtime/accessibility/scrolling/Scrolling.h"
 
-#include <QAccessible>
 #include <QQuickWindow>
 
 namespace Zintu::Accessibility {
 
 namespace {
 
-QPointer<QQuickItem> focused;
-
-/// When, in a count of them, the screen reader was last moved, a node was last pressed and the keys last moved.
-struct Moves {
-    quint64 count = 0;
-    quint64 focus = 0;
-    quint64 press = 0;
-    quint64 keys = 0;
-} moves;
-
 /// Where a screen reader is to go next, once the frames show that what it waits for is there: into an area that comes
 /// in, once it rests, or back from a cover that went. Only the latest wish counts, except that a way back gives way to
 /// what comes in.
 struct Wish {
     QPointer<QQuickItem> canvas;
-    QPointer<ScreenReader> cover; // That comes in or goes.
+    QPointer<QQuickItem> cover;   // That comes in, if a cover brings it.
+    const Marks* coverMarks;      // Of that cover, to know it by, also as it goes.
     QPointer<QQuickItem> area;    // What comes in, or nothing for a way back.
     QPointer<QQuickItem> wayBack; // What opened the cover, which becomes its way back once it has come in.
     QRectF region;                // Where the cover that went lay.
@@ -65,16 +55,6 @@ constexpr int framesToComeIn = 90;
 
 } // namespace
 
-void FocusHandover::Note(Move move)
-{
-    (move == Move::Focus ? moves.focus : move == Move::Press ? moves.press : moves.keys) = ++moves.count;
-}
-
-QQuickItem* FocusHandover::Focused()
-{
-    return focused;
-}
-
 namespace {
 
 /// Whether `node` comes with `cover`: it lies in it, or in what is drawn after it in the same parent, as a page's
@@ -95,59 +75,37 @@ bool Brings(const QQuickItem* cover, const QQuickItem* node)
 
 } // namespace
 
-QQuickItem* FocusHandover::LatestBefore(const QQuickItem* cover, QQuickItem* keys)
+QQuickItem* Handover::LatestBefore(const QQuickItem* cover, QQuickItem* keys)
 {
+    const Focus::Moves& moves = Focus::Seen();
     std::array<std::pair<quint64, QQuickItem*>, 3> latest{
-        {{moves.focus, focused}, {moves.press, CanvasWatch::LatestPressed()}, {moves.keys, keys}}};
+        {{moves.focus, Focus::Focused()}, {moves.press, Focus::LatestPressed()}, {moves.keys, keys}}};
     std::ranges::sort(latest, std::ranges::greater{});
     const auto opener =
         std::ranges::find_if(latest, [cover](const auto& move) { return move.second && !Brings(cover, move.second); });
     return opener != latest.end() ? opener->second : nullptr;
 }
 
-void FocusHandover::Focus(QQuickItem* node)
-{
-    // Qt Quick tells a screen reader of the keys that it gives, as the latest move, or as it gives them here.
-    const auto keysJustCame = [node] {
-        return CanvasWatch::LatestKeys() == node && moves.keys > std::max(moves.focus, moves.press);
-    };
-    bool told = keysJustCame();
-    // Not a field, whose keys would bring up the keyboard unasked.
-    if (node->activeFocusOnTab() && !node->flags().testFlag(QQuickItem::ItemAcceptsInputMethod)) {
-        node->forceActiveFocus(Qt::OtherFocusReason);
-        told = told || keysJustCame();
-    }
-    focused = node;
-    Note(Move::Focus);
-    BringIntoSight(node);
-    if (told)
-        return;
-    QAccessibleEvent event(node, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
-}
-
-void FocusHandover::Arrive(QQuickItem* canvas, QQuickItem* area, ScreenReader* cover, QQuickItem* opener)
+void Handover::Arrive(QQuickItem* canvas, QQuickItem* area, QQuickItem* cover, QQuickItem* opener)
 {
     // A cover that comes in inside the area already takes the screen reader there.
-    if (!cover && wish && wish->cover && wish->area && wish->cover->m_item &&
-        (area == wish->cover->m_item || area->isAncestorOf(wish->cover->m_item))) {
+    if (!cover && wish && wish->cover && wish->area && (area == wish->cover || area->isAncestorOf(wish->cover)))
         return;
-    }
-    wish = Wish{canvas, cover, area, opener, {}, {}, 0, framesToComeIn};
+    wish = Wish{canvas, cover, cover ? Marks::Of(cover) : nullptr, area, opener, {}, {}, 0, framesToComeIn};
     ++wishes;
     nextFrame = Clock::Current().OnNextFrame([](double) { OnFrame(); });
 }
 
-void FocusHandover::Leave(ScreenReader* cover)
+void Handover::Leave(Marks* cover)
 {
-    if (wish && wish->area && wish->cover != cover)
+    if (wish && wish->area && wish->coverMarks != cover)
         return;
-    wish = Wish{cover->m_canvas, nullptr, nullptr, cover->m_opener, cover->m_region};
+    wish = Wish{cover->cover.canvas, nullptr, nullptr, nullptr, cover->cover.opener, cover->cover.region};
     ++wishes;
     nextFrame = Clock::Current().OnNextFrame([](double) { OnFrame(); });
 }
 
-void FocusHandover::OnFrame()
+void Handover::OnFrame()
 {
     if (!wish || !wish->canvas)
         return wish.reset();
@@ -156,8 +114,8 @@ void FocusHandover::OnFrame()
     if (!wish->area) {
         // Back from a cover, unless the screen reader is on something still in sight.
         const Wish went = *std::exchange(wish, std::nullopt);
-        const QList<QQuickItem*> nodes = listing.Nodes();
-        if (focused && nodes.contains(focused))
+        const QList<QQuickItem*> nodes = listing.NodesHeard();
+        if (Focus::Focused() && nodes.contains(Focus::Focused()))
             return;
         QQuickItem* back = WayBack(went.wayBack, nodes);
         for (const Listed& entry : listing.entries) {
@@ -167,13 +125,13 @@ void FocusHandover::OnFrame()
         if (!back)
             back = nodes.value(0);
         if (back)
-            Focus(back);
+            Focus::MoveTo(back);
         return;
     }
 
     // Into what comes in, once it has stopped moving and fading in. What it lies in may show a frame later, as a
     // conversation does once the picture that covered it has gone.
-    const QList<QQuickItem*> brought = listing.Within(wish->area);
+    const QList<QQuickItem*> brought = listing.DrawnWithin(wish->area);
     QList<std::pair<QQuickItem*, QRectF>> look;
     for (QQuickItem* node : brought)
         look.append({node, SceneRect(node)});
@@ -190,31 +148,31 @@ void FocusHandover::OnFrame()
         return;
     // A cover that went again before it had come in, as one does that shows for a moment as another closes, keeps
     // the way back it had.
-    if (came.cover) {
-        came.cover->m_opener = came.wayBack;
-        came.cover->m_region = SceneRect(came.area);
+    if (Marks* cover = came.cover ? Marks::Of(came.cover) : nullptr) {
+        cover->cover.opener = came.wayBack;
+        cover->cover.region = SceneRect(came.area);
     }
     // A field that the cover gave the keys to as it opened keeps them, and is where the screen reader goes.
     QQuickItem* keys = came.area->window() ? NodeAround(came.area->window()->activeFocusItem()) : nullptr;
-    Focus(brought.contains(keys) ? keys : brought.first());
+    Focus::MoveTo(brought.contains(keys) ? keys : brought.first());
 }
 
-void FocusHandover::Pressed(QQuickItem* node)
+void Handover::Pressed(QQuickItem* node)
 {
     QQuickItem* canvas = FindAbove<Stage>(node);
     if (!canvas)
         return;
-    press = Press{canvas, node, SceneRect(node), moves.focus, wishes, {}, framesToComeIn};
+    press = Press{canvas, node, SceneRect(node), Focus::Seen().focus, wishes, {}, framesToComeIn};
     pressFrame = Clock::Current().OnNextFrame([](double) { AfterPress(); });
 }
 
-void FocusHandover::AfterPress()
+void Handover::AfterPress()
 {
     // A cover or a screen that comes or goes takes the screen reader on by itself.
-    if (!press || !press->canvas || wish || wishes != press->wishedAt || moves.focus != press->movedAt)
+    if (!press || !press->canvas || wish || wishes != press->wishedAt || Focus::Seen().focus != press->movedAt)
         return press.reset();
     const Listing listing(press->canvas);
-    const QList<QQuickItem*> nodes = listing.Nodes();
+    const QList<QQuickItem*> nodes = listing.NodesHeard();
     const bool rests = nodes == press->lastNodes;
     if (!rests && --press->framesLeft > 0) {
         press->lastNodes = nodes;
@@ -231,24 +189,35 @@ void FocusHandover::AfterPress()
         return entry.inSight.contains(middle.toPoint()) ? 0.0 : QLineF(middle, QRectF(near).center()).length();
     };
     const auto nearest = std::ranges::min_element(listing.entries, {}, distance);
-    Focus(nearest->node);
+    Focus::MoveTo(nearest->node);
 }
 
-QQuickItem* FocusHandover::WayBack(QQuickItem* opener, const QList<QQuickItem*>& listed)
+bool Handover::Scroll(QQuickItem* node, Way way)
+{
+    const Scrolled scrolled = Accessibility::Scroll(node, way);
+    CanvasListing* canvas = scrolled.brought ? CanvasListing::Of(scrolled.brought) : nullptr;
+    if (canvas && scrolled.comesToRest)
+        Arrive(canvas->Canvas(), scrolled.brought, nullptr, nullptr);
+    else if (scrolled.brought)
+        Focus::MoveTo(scrolled.brought);
+    return scrolled.moved;
+}
+
+QQuickItem* Handover::WayBack(QQuickItem* opener, const QList<QQuickItem*>& listed)
 {
     // A cover opened from another that has gone since gives the screen reader back to what opened that one.
     constexpr int deepest = 8;
     for (int depth = 0; opener && depth < deepest; ++depth) {
         if (listed.contains(opener))
             return opener;
-        const ScreenReader* around = nullptr;
+        const Marks* around = nullptr;
         for (QQuickItem* above = opener->parentItem(); above && !around; above = above->parentItem()) {
             for (QQuickItem* child : above->childItems()) {
-                if (ScreenReader::IsCover(child))
-                    around = ScreenReader::Of(child);
+                if (Marks::IsCover(child))
+                    around = Marks::Of(child);
             }
         }
-        opener = around ? around->m_opener.data() : nullptr;
+        opener = around ? around->cover.opener.data() : nullptr;
     }
     return nullptr;
 }
