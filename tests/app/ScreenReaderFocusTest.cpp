@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Odile Ferrant   Gerald is real"},
         // To what takes the place of the control that went.
         FocusCase{"ClearSearch", "MenuScene", {"Clear"}, "Search"},
+        FocusCase{"OlderMenuOpens", "OlderMenuScene", {}, "Zintu"},
         FocusCase{"OlderExplore", "OlderMenuScene", {"Explore"}, "Library"},
         FocusCase{"OlderTop", "OlderMenuScene", {"Top"}, "Top Stories"}),
     [](const auto& info) { return std::string(info.param.name); });

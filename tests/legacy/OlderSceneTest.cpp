@@ -339,6 +339,11 @@ TEST_F(HeardOlderScene, TheTopBarStaysWhileTheScreenReaderIsOnItAndGoesWithTheNe
     PressNode("Menu");
     phone->Wait(1);
     EXPECT_EQ(Focused(), "Back");
+    // Also when the bar shows already.
+    PressNode("Sound");
+    PressNode("Menu");
+    phone->Wait(1);
+    EXPECT_EQ(Focused(), "Back");
     phone->Wait(10);
     EXPECT_THAT(Reachable(), IsSupersetOf({"Back", "Share"}));
     PressNode("Next");

@@ -176,8 +176,12 @@ void ReadingPanel::Tap()
 
 void ReadingPanel::TopPress()
 {
-    if (!topBar && menuBar)
-        ScreenReader::MoveInto(menuBar);
+    ShowTopBar();
+    ScreenReader::MoveInto(menuBar);
+}
+
+void ReadingPanel::ShowTopBar()
+{
     topBar = true;
     m_isTopBarDue = false;
     CancelInvoke("HideTopBar");

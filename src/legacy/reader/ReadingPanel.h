@@ -50,7 +50,7 @@ public:
     int completePercent = 0;
 
 protected:
-    void OnStart() override { TopPress(); }
+    void OnStart() override { ShowTopBar(); }
 
 private:
     void AddScreen(const Screen& page);
@@ -67,6 +67,7 @@ private:
 
     /// Moves a screen reader to the newest line of the page, as a step brought or left it.
     void TellNewest();
+    void ShowTopBar();
     void HideTopBar();
     /// Whether a screen reader is on the top bar, or on what it opened, as the share sheet.
     bool IsTopBarHeard() const;
