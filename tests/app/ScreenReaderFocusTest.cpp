@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"OlderSignUp", "OlderScene", {"Sign up with e-mail"}, "Sign up for free"},
         FocusCase{"Reviews", "MenuScene", {"Rain Check", "Reviews (1)"}, "Priya Raman"},
         FocusCase{"Episodes", "MenuScene", {"Rain Check", "Reviews (1)", "Episodes (2)"}, "Season 1"},
+        FocusCase{"ReaderMenu", "MenuScene", {"Rain Check", "Start", "Menu"}, "Back"},
         FocusCase{"ProfileSeries", "MenuScene", {"Rain Check", "Odile Ferrant", "Series"}, "Rain Check"},
         FocusCase{"ProfileActivity",
                   "MenuScene",
