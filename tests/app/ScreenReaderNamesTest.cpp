@@ -325,7 +325,7 @@ TEST_P(SpokenNames, SayWhatTheyAreAndWhatIsChosen)
     Walk(GetParam().open);
 
     QAccessibleInterface* node = NodeNamed(Tree(), GetParam().node);
-    ASSERT_TRUE(node) << GetParam().node.toStdString();
+    ASSERT_TRUE(node) << Reachable().join(" | ").toStdString();
     EXPECT_EQ(node->text(QAccessible::Description), GetParam().description);
     for (const QString& unsaid : GetParam().unsaid)
         EXPECT_THAT(Reachable(), Not(Contains(unsaid))) << unsaid.toStdString();
@@ -333,7 +333,14 @@ TEST_P(SpokenNames, SayWhatTheyAreAndWhatIsChosen)
 
 INSTANTIATE_TEST_SUITE_P(
     Nodes, SpokenNames,
-    Values(SpokenNode{"DateOfBirth", {"Profile", "Edit profile"}, "Date of birth", "17 April 1998", {"17-4-1998"}}),
+    Values(SpokenNode{"DateOfBirth", {"Profile", "Edit profile"}, "Date of birth", "17 April 1998", {"17-4-1998"}},
+           // A field is named for what it writes.
+           SpokenNode{"ReviewField", {"Rain Check", "Reviews (1)", "Write a comment"}, "Write a review", ""},
+           SpokenNode{"ReplyField",
+                      {"Rain Check", "Reviews (1)", "Reply"},
+                      "Reply to Priya Raman",
+                      "",
+                      {"Replying to Priya Raman"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpokenNames, TheDatePickerSaysEachColumnAndWhatIsChosenInIt)
@@ -544,8 +551,9 @@ TEST_P(DescriptionSaid, SaysWhatTheNameLeavesOut)
 INSTANTIATE_TEST_SUITE_P(
     Nodes, DescriptionSaid,
     Values(Described{"Reply", {"Rain Check", "Reviews (1)"}, "Reply", "To Priya Raman"},
-           Described{"Report", {"Rain Check", "Reviews (1)"}, "Report", "Priya Raman's comment"},
+           Described{"Report", {"Rain Check", "Reviews (1)"}, "Report", "Priya Raman's review"},
            Described{"ViewReplies", {"Rain Check", "Reviews (1)"}, "View replies", "To Priya Raman"},
+           Described{"HomeStart", {}, "Start", "Skerrow Light"},
            // Not the name again.
            Described{"Search", {}, "Search", ""}, Described{"TextSize", {"Settings"}, "Text size", "Medium"}),
     [](const auto& info) { return std::string(info.param.name); });

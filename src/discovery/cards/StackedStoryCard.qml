@@ -68,6 +68,7 @@ StoryItem {
             visible: stackItem.isInFront
             text: root.continueText
             iconName: "play_arrow"
+            Accessible.description: root.nameText // Which story it starts.
             onClicked: root.continueClicked()
         }
     }

@@ -52,6 +52,7 @@ StoryItem {
             toggles: false
             lit: true
             text: root.continueText
+            Accessible.description: root.nameText // Which story it starts.
             onClicked: root.continueClicked()
         }
     }

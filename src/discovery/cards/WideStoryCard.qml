@@ -49,6 +49,7 @@ StoryItem {
         Chip {
             toggles: false
             text: root.continueText
+            Accessible.description: root.nameText // Which story it starts.
             onClicked: root.continueClicked()
         }
     }
