@@ -581,4 +581,15 @@ TEST_F(AlertHeard, ByItsTitleAndMessageOnceEach)
     }
 }
 
+using LoadingHeard = WithScreenReader<AppTest>;
+
+TEST_F(LoadingHeard, ByItsCountOnce)
+{
+    phone->Show("AppScene { ProgressCover { text: '73%'; value: 0.73 } }");
+    phone->Wait(0.5);
+    EXPECT_EQ(Said().count("73%"), 1) << Reachable().join(" | ").toStdString();
+    ASSERT_TRUE(NodeNamed(Tree(), "73%"));
+    EXPECT_EQ(NodeNamed(Tree(), "73%")->role(), QAccessible::ProgressBar);
+}
+
 } // namespace Zintu::Test

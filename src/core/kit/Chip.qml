@@ -11,6 +11,7 @@ Pressable {
     property bool isTab
 
     toggles: !isTab
+    chooses: isTab
     horizontalPadding: Theme.gapLarge
     topInset: Theme.gapSmall
     bottomInset: Theme.gapSmall
@@ -32,6 +33,4 @@ Pressable {
     }
 
     Accessible.role: isTab ? Accessible.PageTab : toggles ? Accessible.CheckBox : Accessible.Button
-    Accessible.selectable: isTab
-    Accessible.selected: isTab && on
 }

@@ -5,12 +5,13 @@ import Zintu.Core
 // The base of all that can be tapped. It gives way a little under the finger; `text` is its accessible name.
 // One that shows an on or off, as Like or Sound do, sets `toggles` and keeps `on` itself: a screen reader hears it as a
 // toggle that is checked while on, and a tap leaves the change to what it is wired to, so that a press is heard as one
-// change.
+// change. One that `chooses` is heard as selected while on.
 T.AbstractButton {
     id: pressable
 
     property bool toggles
     property bool on
+    property bool chooses // One of several of which one is chosen, as a season or a tab: selected while on.
 
     implicitWidth: Math.max(Theme.touchTarget, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
@@ -36,4 +37,6 @@ T.AbstractButton {
     // Qt Quick tells a screen reader of the button's own state only when one starts; these hold before that.
     Accessible.checkable: checkable
     Accessible.checked: checked
+    Accessible.selectable: chooses
+    Accessible.selected: chooses && on
 }

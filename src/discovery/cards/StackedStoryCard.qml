@@ -35,6 +35,8 @@ StoryItem {
             anchors.fill: parent
             visible: stackItem.isInFront
             text: root.nameText
+            chooses: true
+            on: stackItem.isInFront
             onClicked: root.clicked()
         }
         StoryNameViewer {
