@@ -502,19 +502,32 @@ TEST_P(StatesSaid, WhatIsDrawnOnIsHeardOnAlsoWhenTheScreenReaderCameLater)
 
 INSTANTIATE_TEST_SUITE_P(
     Nodes, StatesSaid,
-    Values(DrawnState{"OlderSound",
-                      "OlderScene",
-                      {"Start reading"},
-                      {"Menu"},
-                      "Sound",
-                      QAccessible::CheckBox,
-                      true,
-                      true,
-                      "Sound"},
-           DrawnState{"OlderBook", "OlderScene", {}, {}, "The Clockmaker's Cat", QAccessible::Button, false, true},
-           DrawnState{"OlderOtherBook", "OlderScene", {}, {}, "Balloon Post", QAccessible::Button, false, false},
-           DrawnState{
-               "CoverLike", "MenuScene", {"Rain Check"}, {}, "Like", QAccessible::CheckBox, true, false, "Like"}),
+    Values(
+        DrawnState{"OlderSound",
+                   "OlderScene",
+                   {"Start reading"},
+                   {"Menu"},
+                   "Sound",
+                   QAccessible::CheckBox,
+                   true,
+                   true,
+                   "Sound"},
+        DrawnState{"OlderBook", "OlderScene", {}, {}, "The Clockmaker's Cat", QAccessible::Button, false, true},
+        DrawnState{"OlderOtherBook", "OlderScene", {}, {}, "Balloon Post", QAccessible::Button, false, false},
+        DrawnState{"CoverLike", "MenuScene", {"Rain Check"}, {}, "Like", QAccessible::CheckBox, true, false, "Like"},
+        // One of several, of which the one chosen is selected.
+        DrawnState{
+            "CurrentSeason", "MenuScene", {"Rain Check", "Season 1"}, {}, "Season 1", QAccessible::Button, false, true},
+        DrawnState{"FrontCard", "MenuScene", {}, {}, "Skerrow Light", QAccessible::Button, false, true},
+        DrawnState{"FollowersTab",
+                   "MenuScene",
+                   {"Profile", "People"},
+                   {},
+                   "Followers",
+                   QAccessible::PageTab,
+                   false,
+                   true,
+                   "Following"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 namespace {

@@ -29,14 +29,12 @@ Column {
         x: Theme.margin
         spacing: Theme.gap
 
-        Chip {
-            isTab: true
+        ChipTab {
             on: lists.showsFollowers
             text: followersCounter.counterText
             onClicked: lists.showsFollowers = true
         }
-        Chip {
-            isTab: true
+        ChipTab {
             on: !lists.showsFollowers
             text: followingCounter.counterText
             onClicked: lists.showsFollowers = false

@@ -2,16 +2,14 @@ import QtQuick
 import Zintu.Core
 
 // A small pill that is on or off, as in a row of filters, and keeps `on` as a toggle does. One that is an action of its
-// own sets `toggles: false`, and is `lit` instead. One of a row whose each shows a view in place of the others is a
-// tab, selected while it is on.
+// own sets `toggles: false`, and is `lit` instead. For one of a row that each shows a view in place of the others, take
+// a ChipTab.
 Pressable {
     id: chip
 
     property bool lit: on
-    property bool isTab
 
-    toggles: !isTab
-    chooses: isTab
+    toggles: true
     horizontalPadding: Theme.gapLarge
     topInset: Theme.gapSmall
     bottomInset: Theme.gapSmall
@@ -31,6 +29,4 @@ Pressable {
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true
     }
-
-    Accessible.role: isTab ? Accessible.PageTab : toggles ? Accessible.CheckBox : Accessible.Button
 }
