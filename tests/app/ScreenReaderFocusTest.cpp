@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"Reviews", "MenuScene", {"Rain Check", "Reviews (1)"}, "Priya Raman"},
         FocusCase{"Episodes", "MenuScene", {"Rain Check", "Reviews (1)", "Episodes (2)"}, "Season 1"},
         FocusCase{"ReaderMenu", "MenuScene", {"Rain Check", "Start", "Menu"}, "Back"},
+        // On its title, before its actions.
+        FocusCase{"Profile", "MenuScene", {"Rain Check", "Odile Ferrant"}, "Odile Ferrant"},
         FocusCase{"ProfileSeries", "MenuScene", {"Rain Check", "Odile Ferrant", "Series"}, "Rain Check"},
         FocusCase{"ProfileActivity",
                   "MenuScene",

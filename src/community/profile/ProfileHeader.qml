@@ -59,11 +59,7 @@ Item {
             width: parent.width - 2 * Theme.gapSmall
         }
     }
-    Row {
-        id: actionRow
-        anchors { right: parent.right; rightMargin: Theme.margin; bottom: ring.bottom; bottomMargin: Theme.gapSmall }
-        spacing: Theme.gap
-    }
+    // Drawn before the buttons beside the picture, so that a profile opens on whose it is.
     Column {
         id: about
         x: Theme.margin
@@ -84,5 +80,10 @@ Item {
             color: Theme.textSecondary
             lineHeight: 1.15
         }
+    }
+    Row {
+        id: actionRow
+        anchors { right: parent.right; rightMargin: Theme.margin; bottom: ring.bottom; bottomMargin: Theme.gapSmall }
+        spacing: Theme.gap
     }
 }
