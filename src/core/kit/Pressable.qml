@@ -32,6 +32,11 @@ T.AbstractButton {
 
     Behavior on scale { Ease { duration: Theme.fast } }
 
+    // A key presses only what shows that it has the keys, as a tab key gives them, and not what a screen reader's move
+    // or a scroll left them on unseen.
+    Keys.onPressed: event => event.accepted = !visualFocus && event.key === Qt.Key_Space
+    Keys.onReleased: event => event.accepted = !visualFocus && event.key === Qt.Key_Space
+
     Accessible.role: Accessible.Button
     Accessible.name: text
     // Qt Quick tells a screen reader of the button's own state only when one starts; these hold before that.
