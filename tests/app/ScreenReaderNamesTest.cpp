@@ -605,4 +605,21 @@ TEST_F(LoadingHeard, ByItsCountOnce)
     EXPECT_EQ(NodeNamed(Tree(), "73%")->role(), QAccessible::ProgressBar);
 }
 
+using FoundHeard = WithScreenReader<SampleTest>;
+
+TEST_F(FoundHeard, AfterTheSearchFieldAndAfterAGenreAsTheyFilterTheLibrary)
+{
+    OpenSearchedHome();
+    QAccessibleInterface* field = NodeNamed(Tree(), "Search");
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->text(QAccessible::Description), "1 story found");
+
+    Walk({"Clear"});
+    EXPECT_EQ(NodeNamed(Tree(), "Search")->text(QAccessible::Description), "");
+    Walk({"Romance"});
+    QAccessibleInterface* genre = NodeNamed(Tree(), "Romance");
+    ASSERT_TRUE(genre);
+    EXPECT_THAT(genre->text(QAccessible::Description).toStdString(), EndsWith("found"));
+}
+
 } // namespace Zintu::Test

@@ -8,6 +8,7 @@ CategoryMenu {
 
     property alias title: heading.text
     property bool isOpen: true
+    property string found // What the chips that are on found, as a screen reader hears it after a chip's name.
 
     implicitHeight: chips.y + chips.height
     isExploreScreen: true
@@ -23,6 +24,7 @@ CategoryMenu {
             text: item.nameText
             on: item.isOn
             onClicked: item.Toggle()
+            Accessible.description: root.found
         }
     }
 
