@@ -33,6 +33,7 @@ ProfileEditMenuBase {
                 Layout.topMargin: Theme.gap
                 Layout.preferredWidth: 300
                 Layout.preferredHeight: 300
+                Accessible.name: "Profile picture"
             }
             Row {
                 Layout.alignment: Qt.AlignHCenter

@@ -57,6 +57,7 @@ Item {
             id: portrait
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.gapSmall
+            Accessible.name: "Profile picture"
         }
     }
     // Drawn before the buttons beside the picture, so that a profile opens on whose it is.
