@@ -32,6 +32,9 @@ TEST_P(FocusAfterAPress, GoesWhereTheReaderLooksNext)
 {
     if (GetParam().scene == "MenuScene") {
         OpenSearchedHome();
+    } else if (GetParam().scene == "GenrePicker") {
+        Put("users/" + Config::UserID, {{"login_type", "skip"}}); // A guest who has not chosen a genre.
+        phone->Open("MenuScene");
     } else {
         phone->Open(GetParam().scene);
     }
@@ -61,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"Episodes", "MenuScene", {"Rain Check", "Reviews (1)", "Episodes (2)"}, "Season 1"},
         FocusCase{"ReaderMenu", "MenuScene", {"Rain Check", "Start", "Menu"}, "Back"},
         // On its title, before its actions.
+        FocusCase{"Welcome", "LoginScene", {}, "Zintu"},
+        FocusCase{"GenrePicker", "GenrePicker", {}, "What do you feel like reading?"},
         FocusCase{"Profile", "MenuScene", {"Rain Check", "Odile Ferrant"}, "Odile Ferrant"},
         FocusCase{"ProfileSeries", "MenuScene", {"Rain Check", "Odile Ferrant", "Series"}, "Rain Check"},
         FocusCase{"ProfileActivity",

@@ -61,6 +61,7 @@ void AccountMenu::OnFirebaseInit(const std::optional<AuthUser>& user)
         OnLogin(user->uid);
     } else if (!user && !isPopup) {
         isFirebaseInit = true;
+        Telling::MoveToTitle(this); // The welcome, on the app's name before Skip.
         emit nobodySignedIn();
     }
 }

@@ -44,23 +44,7 @@ Item {
     Shade {
         anchors { fill: banner; topMargin: banner.height / 3; bottomMargin: -Theme.hairline }
     }
-    Rectangle {
-        id: ring
-        x: Theme.margin - Theme.gapSmall
-        y: banner.height - height * 0.6
-        width: 280
-        height: width
-        radius: width / 2
-        color: Theme.background
-
-        UserPicture {
-            id: portrait
-            anchors.centerIn: parent
-            width: parent.width - 2 * Theme.gapSmall
-            Accessible.name: "Profile picture"
-        }
-    }
-    // Drawn before the buttons beside the picture, so that a profile opens on whose it is.
+    // Drawn before the picture and the buttons beside it, so that a profile opens on whose it is.
     Column {
         id: about
         x: Theme.margin
@@ -80,6 +64,22 @@ Item {
             visible: text !== ""
             color: Theme.textSecondary
             lineHeight: 1.15
+        }
+    }
+    Rectangle {
+        id: ring
+        x: Theme.margin - Theme.gapSmall
+        y: banner.height - height * 0.6
+        width: 280
+        height: width
+        radius: width / 2
+        color: Theme.background
+
+        UserPicture {
+            id: portrait
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.gapSmall
+            Accessible.name: "Profile picture"
         }
     }
     Row {
