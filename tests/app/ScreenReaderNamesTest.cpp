@@ -530,6 +530,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "Following"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ReaderValues, AReactionIsToldTurningOnOnceAsItClosesTheMenu)
+{
+    AddLines(2);
+    Open();
+    Next();
+    phone->Hold("Line 1.");
+    phone->Wait(1);
+    QAccessibleInterface* like = NodeNamed(Tree(), "like");
+    ASSERT_TRUE(like);
+    const std::unique_ptr<QSignalSpy> changes = StateChanges(like, true);
+    ASSERT_TRUE(changes);
+    phone->Tap("like");
+    phone->Wait(1);
+    ASSERT_FALSE(phone->Shows("heart")) << "the menu closed";
+    EXPECT_EQ(changes->count(), 1);
+}
+
 namespace {
 
 /// A node whose name alone leaves out what it is about, and what its description adds.
