@@ -384,11 +384,13 @@ TEST_F(HeardOlderScene, AFailedLogInOrSignUpIsAnAlertThatTheScreenReaderIsMovedT
     }
 }
 
-TEST_F(HeardOlderScene, TheChapterEndsLikeSaysWhetherItIsOn)
+TEST_F(HeardOlderScene, TheChapterEndOpensOnItsTitleAndItsLikeSaysWhetherItIsOn)
 {
     StartReading();
     Forward(4);
     LetTheEndPanelSettle();
+    phone->Wait(1);
+    EXPECT_EQ(Focused(), "One");
     QAccessibleInterface* like = NodeNamed(Tree(), "Like");
     ASSERT_TRUE(like);
     EXPECT_TRUE(like->state().checkable);

@@ -8,9 +8,11 @@ ChapterEndPanelBase {
 
     anchors.fill: parent
     visible: false
+    titleItem: bar.titleItem
 
     Backdrop {}
     TopBar {
+        id: bar
         title: root.chapterName
         onBack: root.Back()
 
