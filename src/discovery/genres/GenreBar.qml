@@ -8,7 +8,7 @@ CategoryMenu {
 
     property alias title: heading.text
     property bool isOpen: true
-    property string found // What the chips that are on found, as a screen reader hears it after a chip's name.
+    property string found // What the chips that are on found, as a screen reader hears it after the name of each.
 
     implicitHeight: chips.y + chips.height
     isExploreScreen: true
@@ -24,7 +24,7 @@ CategoryMenu {
             text: item.nameText
             on: item.isOn
             onClicked: item.Toggle()
-            Accessible.description: root.found
+            Accessible.description: item.isOn ? root.found : ""
         }
     }
 

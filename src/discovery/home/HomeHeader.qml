@@ -31,7 +31,7 @@ Item {
         iconName: "search"
         placeholderText: "Search"
         inputMethodHints: Qt.ImhNoPredictiveText
-        Accessible.description: header.found
+        description: header.found
         onTextEdited: header.searched(text)
         onAccepted: focus = false
         onVisibleChanged: focus = false
