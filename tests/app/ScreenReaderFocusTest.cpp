@@ -32,6 +32,9 @@ TEST_P(FocusAfterAPress, GoesWhereTheReaderLooksNext)
 {
     if (GetParam().scene == "MenuScene") {
         OpenSearchedHome();
+    } else if (GetParam().scene == "GenrePicker") {
+        Put("users/" + Config::UserID, {{"login_type", "skip"}}); // A guest who has not chosen a genre.
+        phone->Open("MenuScene");
     } else {
         phone->Open(GetParam().scene);
     }
@@ -52,10 +55,18 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{
             "GuestComment", "MenuScene", {"Rain Check", "Reviews (1)", "Write a comment", "Cancel"}, "Write a comment"},
         // Into what a press brings.
-        FocusCase{"LogIn", "LoginScene", {"Log in"}, "Back"},
-        FocusCase{"SignUp", "LoginScene", {"Sign up with e-mail"}, "Back"},
+        // On its title, past the way back.
+        FocusCase{"LogIn", "LoginScene", {"Log in"}, "Welcome back"},
+        FocusCase{"SignUp", "LoginScene", {"Sign up with e-mail"}, "Join Zintu"},
+        FocusCase{"OlderLogIn", "OlderScene", {"Log in"}, "Welcome back"},
+        FocusCase{"OlderSignUp", "OlderScene", {"Sign up with e-mail"}, "Sign up for free"},
         FocusCase{"Reviews", "MenuScene", {"Rain Check", "Reviews (1)"}, "Priya Raman"},
         FocusCase{"Episodes", "MenuScene", {"Rain Check", "Reviews (1)", "Episodes (2)"}, "Season 1"},
+        FocusCase{"ReaderMenu", "MenuScene", {"Rain Check", "Start", "Menu"}, "Back"},
+        // On its title, before its actions.
+        FocusCase{"Welcome", "LoginScene", {}, "Zintu"},
+        FocusCase{"GenrePicker", "GenrePicker", {}, "What do you feel like reading?"},
+        FocusCase{"Profile", "MenuScene", {"Rain Check", "Odile Ferrant"}, "Odile Ferrant"},
         FocusCase{"ProfileSeries", "MenuScene", {"Rain Check", "Odile Ferrant", "Series"}, "Rain Check"},
         FocusCase{"ProfileActivity",
                   "MenuScene",
@@ -63,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Odile Ferrant   Gerald is real"},
         // To what takes the place of the control that went.
         FocusCase{"ClearSearch", "MenuScene", {"Clear"}, "Search"},
+        FocusCase{"OlderMenuOpens", "OlderMenuScene", {}, "Zintu"},
         FocusCase{"OlderExplore", "OlderMenuScene", {"Explore"}, "Library"},
         FocusCase{"OlderTop", "OlderMenuScene", {"Top"}, "Top Stories"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -7,6 +7,7 @@
 #include "support/ScreenReading.h"
 
 #include <QAccessible>
+#include <QSignalSpy>
 
 namespace Zintu::Test {
 
@@ -324,7 +325,7 @@ TEST_P(SpokenNames, SayWhatTheyAreAndWhatIsChosen)
     Walk(GetParam().open);
 
     QAccessibleInterface* node = NodeNamed(Tree(), GetParam().node);
-    ASSERT_TRUE(node) << GetParam().node.toStdString();
+    ASSERT_TRUE(node) << Reachable().join(" | ").toStdString();
     EXPECT_EQ(node->text(QAccessible::Description), GetParam().description);
     for (const QString& unsaid : GetParam().unsaid)
         EXPECT_THAT(Reachable(), Not(Contains(unsaid))) << unsaid.toStdString();
@@ -332,7 +333,14 @@ TEST_P(SpokenNames, SayWhatTheyAreAndWhatIsChosen)
 
 INSTANTIATE_TEST_SUITE_P(
     Nodes, SpokenNames,
-    Values(SpokenNode{"DateOfBirth", {"Profile", "Edit profile"}, "Date of birth", "17 April 1998", {"17-4-1998"}}),
+    Values(SpokenNode{"DateOfBirth", {"Profile", "Edit profile"}, "Date of birth", "17 April 1998", {"17-4-1998"}},
+           // A field is named for what it writes.
+           SpokenNode{"ReviewField", {"Rain Check", "Reviews (1)", "Write a comment"}, "Write a review", ""},
+           SpokenNode{"ReplyField",
+                      {"Rain Check", "Reviews (1)", "Reply"},
+                      "Reply to Priya Raman",
+                      "",
+                      {"Replying to Priya Raman"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpokenNames, TheDatePickerSaysEachColumnAndWhatIsChosenInIt)
@@ -444,6 +452,17 @@ QAccessibleInterface* NodeOfRole(QAccessibleInterface* node, const QString& name
     return nullptr;
 }
 
+/// What a screen reader is told of `node` being on or chosen, for each change, as Qt Quick keeps it.
+std::unique_ptr<QSignalSpy> StateChanges(QAccessibleInterface* node, bool toggles)
+{
+    for (QObject* child : node->object()->children()) {
+        if (child->inherits("QQuickAccessibleAttached"))
+            return std::make_unique<QSignalSpy>(child,
+                                                toggles ? SIGNAL(checkedChanged(bool)) : SIGNAL(selectedChanged(bool)));
+    }
+    return nullptr;
+}
+
 class StatesSaid : public WithScreenReader<SampleTest>, public WithParamInterface<DrawnState> {};
 
 TEST_P(StatesSaid, WhatIsDrawnOnIsHeardOnAlsoWhenTheScreenReaderCameLater)
@@ -470,28 +489,63 @@ TEST_P(StatesSaid, WhatIsDrawnOnIsHeardOnAlsoWhenTheScreenReaderCameLater)
     };
     said(state.isOn);
     if (!state.press.isEmpty()) {
+        // Told once, of the change that the press made.
+        const std::unique_ptr<QSignalSpy> changes =
+            StateChanges(NodeOfRole(Tree(), state.node, state.role), state.toggles);
+        ASSERT_TRUE(changes);
         phone->Tap(state.press);
         phone->Wait(1);
         said(!state.isOn);
+        EXPECT_EQ(changes->count(), 1);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Nodes, StatesSaid,
-    Values(DrawnState{"OlderSound",
-                      "OlderScene",
-                      {"Start reading"},
-                      {"Menu"},
-                      "Sound",
-                      QAccessible::CheckBox,
-                      true,
-                      true,
-                      "Sound"},
-           DrawnState{"OlderBook", "OlderScene", {}, {}, "The Clockmaker's Cat", QAccessible::Button, false, true},
-           DrawnState{"OlderOtherBook", "OlderScene", {}, {}, "Balloon Post", QAccessible::Button, false, false},
-           DrawnState{
-               "CoverLike", "MenuScene", {"Rain Check"}, {}, "Like", QAccessible::CheckBox, true, false, "Like"}),
+    Values(
+        DrawnState{"OlderSound",
+                   "OlderScene",
+                   {"Start reading"},
+                   {"Menu"},
+                   "Sound",
+                   QAccessible::CheckBox,
+                   true,
+                   true,
+                   "Sound"},
+        DrawnState{"OlderBook", "OlderScene", {}, {}, "The Clockmaker's Cat", QAccessible::Button, false, true},
+        DrawnState{"OlderOtherBook", "OlderScene", {}, {}, "Balloon Post", QAccessible::Button, false, false},
+        DrawnState{"CoverLike", "MenuScene", {"Rain Check"}, {}, "Like", QAccessible::CheckBox, true, false, "Like"},
+        // One of several, of which the one chosen is selected.
+        DrawnState{
+            "CurrentSeason", "MenuScene", {"Rain Check", "Season 1"}, {}, "Season 1", QAccessible::Button, false, true},
+        DrawnState{"FrontCard", "MenuScene", {}, {}, "Skerrow Light", QAccessible::Button, false, true},
+        DrawnState{"FollowersTab",
+                   "MenuScene",
+                   {"Profile", "People"},
+                   {},
+                   "Followers",
+                   QAccessible::PageTab,
+                   false,
+                   true,
+                   "Following"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReaderValues, AReactionIsToldTurningOnOnceAsItClosesTheMenu)
+{
+    AddLines(2);
+    Open();
+    Next();
+    phone->Hold("Line 1.");
+    phone->Wait(1);
+    QAccessibleInterface* like = NodeNamed(Tree(), "like");
+    ASSERT_TRUE(like);
+    const std::unique_ptr<QSignalSpy> changes = StateChanges(like, true);
+    ASSERT_TRUE(changes);
+    phone->Tap("like");
+    phone->Wait(1);
+    ASSERT_FALSE(phone->Shows("heart")) << "the menu closed";
+    EXPECT_EQ(changes->count(), 1);
+}
 
 namespace {
 
@@ -527,8 +581,9 @@ TEST_P(DescriptionSaid, SaysWhatTheNameLeavesOut)
 INSTANTIATE_TEST_SUITE_P(
     Nodes, DescriptionSaid,
     Values(Described{"Reply", {"Rain Check", "Reviews (1)"}, "Reply", "To Priya Raman"},
-           Described{"Report", {"Rain Check", "Reviews (1)"}, "Report", "Priya Raman's comment"},
+           Described{"Report", {"Rain Check", "Reviews (1)"}, "Report", "Priya Raman's review"},
            Described{"ViewReplies", {"Rain Check", "Reviews (1)"}, "View replies", "To Priya Raman"},
+           Described{"HomeStart", {}, "Start", "Skerrow Light"},
            // Not the name again.
            Described{"Search", {}, "Search", ""}, Described{"TextSize", {"Settings"}, "Text size", "Medium"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -554,6 +609,34 @@ TEST_F(AlertHeard, ByItsTitleAndMessageOnceEach)
         EXPECT_EQ(Said().count(message), 1) << message.toStdString();
         Walk({"OK"});
     }
+}
+
+using LoadingHeard = WithScreenReader<AppTest>;
+
+TEST_F(LoadingHeard, ByItsCountOnce)
+{
+    phone->Show("AppScene { ProgressCover { text: '73%'; value: 0.73 } }");
+    phone->Wait(0.5);
+    EXPECT_EQ(Said().count("73%"), 1) << Reachable().join(" | ").toStdString();
+    ASSERT_TRUE(NodeNamed(Tree(), "73%"));
+    EXPECT_EQ(NodeNamed(Tree(), "73%")->role(), QAccessible::ProgressBar);
+}
+
+using FoundHeard = WithScreenReader<SampleTest>;
+
+TEST_F(FoundHeard, AfterTheSearchFieldAndAfterAGenreAsTheyFilterTheLibrary)
+{
+    OpenSearchedHome();
+    QAccessibleInterface* field = NodeNamed(Tree(), "Search");
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->text(QAccessible::Description), "1 story found");
+
+    Walk({"Clear"});
+    EXPECT_EQ(NodeNamed(Tree(), "Search")->text(QAccessible::Description), "");
+    Walk({"Romance"});
+    QAccessibleInterface* genre = NodeNamed(Tree(), "Romance");
+    ASSERT_TRUE(genre);
+    EXPECT_THAT(genre->text(QAccessible::Description).toStdString(), EndsWith("found"));
 }
 
 } // namespace Zintu::Test

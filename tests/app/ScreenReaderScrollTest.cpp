@@ -307,4 +307,23 @@ TEST_F(ScrolledUnder, TheTabBarANodeHeardBeforeDoesNothingWhenPressed)
     EXPECT_EQ(Reachable(), before) << "neither the tab under it nor the card";
 }
 
+using UnseenKeys = WithScreenReader<SampleTest>;
+
+TEST_F(UnseenKeys, PressNothingThatDrawsNoFocus)
+{
+    Put("users/" + Config::UserID, {{"categories", "mystery"}});
+    phone->Open("MenuScene");
+    phone->Wait(5);
+    // The arrows scroll, and leave the keys on what the screen reader was moved to, which draws no focus.
+    for (int press = 0; press < 4; ++press) {
+        phone->Press(Qt::Key_Down);
+        phone->Wait(0.5);
+    }
+    ASSERT_TRUE(ScreenReader::Focused());
+    ASSERT_TRUE(ScreenReader::Focused()->hasActiveFocus());
+    phone->Press(Qt::Key_Space);
+    phone->Wait(2);
+    EXPECT_FALSE(phone->Shows("Written by")) << "a cover opened";
+}
+
 } // namespace Zintu::Test

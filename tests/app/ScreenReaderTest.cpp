@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Follow"},
                     {"2. Chance of Showers", "Written by"},
                     {"Back", "Back"},
-                    "Follow",
+                    "Odile Ferrant", // Whose it is, before what can be done with it.
                     "Rain Check"},
            Covering{"ShareSheetOverTheCoverPage",
                     {"Rain Check", "Share"},
@@ -284,7 +284,7 @@ TEST_F(AccountCovering, ATabSwitchTakesTheScreenReaderIntoTheNewTab)
     ASSERT_THAT(Reachable(), Contains("Profile"));
 
     Walk({"Profile"});
-    EXPECT_EQ(Focused(), "Edit profile");
+    EXPECT_EQ(Focused(), "Robin Achebe") << "whose profile it is, before what can be done with it";
     Walk({"Home"});
     EXPECT_TRUE(FindAbove<HomeExploreMenu>(ScreenReader::Focused())) << Focused().toStdString();
     Walk({"Settings"});

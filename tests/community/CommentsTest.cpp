@@ -154,8 +154,7 @@ TEST_F(CommentsTest, AFailedPostIsTakenBack)
 
         EXPECT_THAT(Rows(), ElementsAre("Ann Lee   thread"));
         EXPECT_FALSE(phone->Shows("Replies"));
-        EXPECT_EQ(phone->Labelled("Write a comment")->property("text"), "lost");
-        EXPECT_EQ(phone->Shows("Replying to Ann Lee"), isReply);
+        EXPECT_EQ(phone->Labelled(isReply ? "Reply to Ann Lee" : "Write a comment")->property("text"), "lost");
     }
     EXPECT_THAT(Alerts(), ElementsAre(IsFailure(), IsFailure()));
     EXPECT_EQ(Read("stories/s1").value("reviews"), 0);

@@ -47,7 +47,9 @@ protected:
 
     void Send(const QString& text)
     {
-        phone->Tap("Write a comment");
+        // The field, named for what it writes.
+        const QStringList replying = phone->Labels().filter(QRegularExpression("^Reply to .+$"));
+        phone->Tap(replying.isEmpty() ? "Write a comment" : replying.first());
         phone->Type(text);
         phone->Tap("Send");
         phone->Wait(0.5);

@@ -2,6 +2,7 @@
 #include "community/profile/ProfileEditMenu.h"
 #include "core/dates/DatePicker.h"
 #include "support/Pictures.h"
+#include "support/ScreenReading.h"
 
 namespace Zintu::Test {
 
@@ -191,6 +192,26 @@ TEST_F(ProfileEditTest, ANewUserMustSaveAndGoesOnToTheGenres)
     phone->Tap("Save");
     EXPECT_TRUE(editor->categoryMenu->isVisible());
     EXPECT_FALSE(AppState::IsNewUser);
+}
+
+using HeardProfileEdit = WithScreenReader<ProfileEditTest>;
+
+TEST_F(HeardProfileEdit, ThePictureIsANodeThatIsToldWhenChosenAndWhenRemoved)
+{
+    phone->Tap("Edit profile");
+    phone->Wait(1);
+    QAccessibleInterface* picture = NodeNamed(Tree(), "Profile picture");
+    ASSERT_TRUE(picture) << Reachable().join(" | ").toStdString();
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
+
+    for (const QString press : {"Remove picture", "Choose picture"}) {
+        PressNode("First name");
+        press == "Choose picture" ? Pick(press, "new.png") : PressNode(press);
+        phone->Wait(1);
+        EXPECT_EQ(Focused(), "Profile picture") << press.toStdString();
+        EXPECT_EQ(NodeNamed(Tree(), "Profile picture")->text(QAccessible::Description),
+                  press == "Remove picture" ? "None yet" : "");
+    }
 }
 
 } // namespace Zintu::Test

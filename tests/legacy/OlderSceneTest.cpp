@@ -10,6 +10,8 @@
 
 namespace Zintu::Test {
 
+using namespace testing;
+
 namespace {
 
 const QString book = "Live/Books/01 Night & Day/";
@@ -305,6 +307,96 @@ TEST_F(HeardOlderScene, AKeyAfterLeavingTheEndPanelKeepsTheAppOnTheScreenItWentT
             EXPECT_EQ(phone->Shows("Start reading") || phone->Shows("Continue reading"), then.isEmpty());
         }
     }
+}
+
+TEST_F(HeardOlderScene, EachLineAStepBringsIsToldAndPressesOn)
+{
+    StartReading();
+    phone->Wait(1);
+    EXPECT_EQ(Focused(), "One") << "the chapter's title, as it opens";
+    PressNode("Next");
+    phone->Wait(1);
+    EXPECT_EQ(Focused(), "gamma");
+    // Each line steps on when pressed, the last of a page onto the next page.
+    for (const QString line : {"delta", "epsilon"}) {
+        PressNode(Focused());
+        phone->Wait(1);
+        EXPECT_EQ(Focused(), line);
+    }
+    PressNode("Previous");
+    phone->Wait(1);
+    EXPECT_EQ(Focused(), "delta");
+}
+
+TEST_F(HeardOlderScene, TheTopBarStaysWhileTheScreenReaderIsOnItAndGoesWithTheNextLine)
+{
+    StartReading();
+    phone->Wait(1);
+    PressNode("Next");
+    phone->Wait(6);
+    ASSERT_THAT(Reachable(), Not(Contains("Share")));
+
+    PressNode("Menu");
+    phone->Wait(1);
+    EXPECT_EQ(Focused(), "Back");
+    // Also when the bar shows already.
+    PressNode("Sound");
+    PressNode("Menu");
+    phone->Wait(1);
+    EXPECT_EQ(Focused(), "Back");
+    phone->Wait(10);
+    EXPECT_THAT(Reachable(), IsSupersetOf({"Back", "Share"}));
+    PressNode("Next");
+    phone->Wait(1);
+    EXPECT_THAT(Reachable(), Not(Contains("Share")));
+    EXPECT_EQ(Focused(), "delta");
+}
+
+TEST_F(HeardOlderScene, AFailedLogInOrSignUpIsAnAlertThatTheScreenReaderIsMovedTo)
+{
+    struct Case {
+        QString form;
+        QString password;
+        QString heard;
+    };
+    SignUp("ann@example.com", "password");
+    Reopen();
+    phone->Tap("Profile");
+    phone->Tap("Log out");
+    for (const auto& [form, password, heard] : {Case{"Log in", "wrong-one", "Operation failed"},
+                                                Case{"Sign up with e-mail", "", "Error: Invalid email address"}}) {
+        SCOPED_TRACE(form.toStdString());
+        PressNode(form);
+        phone->Wait(1);
+        if (!password.isEmpty()) {
+            phone->Tap("E-mail");
+            phone->Type("ann@example.com");
+            phone->Tap("Password");
+            phone->Type(password);
+        }
+        PressNode(form == "Log in" ? "Log in" : "Create account");
+        phone->Wait(1);
+        EXPECT_EQ(Focused(), heard);
+        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(ScreenReader::Focused());
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+        PressNode("Back");
+    }
+}
+
+TEST_F(HeardOlderScene, TheChapterEndOpensOnItsTitleAndItsLikeSaysWhetherItIsOn)
+{
+    StartReading();
+    Forward(4);
+    LetTheEndPanelSettle();
+    phone->Wait(1);
+    EXPECT_EQ(Focused(), "One");
+    QAccessibleInterface* like = NodeNamed(Tree(), "Like");
+    ASSERT_TRUE(like);
+    EXPECT_TRUE(like->state().checkable);
+    EXPECT_FALSE(like->state().checked);
+    PressNode("Like");
+    EXPECT_TRUE(NodeNamed(Tree(), "Like")->state().checked);
 }
 
 TEST_F(OlderScene, TheEndPanelsWaysBackLeadToTheBooksOnceTheReaderHasGone)

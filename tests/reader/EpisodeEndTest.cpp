@@ -49,6 +49,32 @@ TEST_F(EpisodeEnd, SavesOnceAndLeadsToTheNextEpisodeWithTheLikeWrittenOnLeaving)
     EXPECT_THAT(Recorded("braze", "Story Start"), SizeIs(1));
 }
 
+TEST_F(EpisodeEnd, TheHeartIsWholeOnceLikedAndOnceNoLonger)
+{
+    Finish();
+    QQuickItem* like = phone->Labelled("Like");
+    ASSERT_TRUE(like);
+    const auto heart = [like] {
+        const QList<QQuickItem*> icons = like->findChildren<QQuickItem*>("", Qt::FindChildrenRecursively);
+        // The icon, which is a text of the icon font that has its name.
+        const auto icon = std::ranges::find_if(
+            icons, [](QQuickItem* item) { return item->inherits("QQuickText") && item->property("name").isValid(); });
+        return icon != icons.end() ? (*icon)->scale() : -1;
+    };
+    // Also when un-liked as it still grows.
+    for (const double pause : {3.0, 3.0, 0.1, 3.0}) {
+        phone->Tap("Like");
+        phone->Wait(pause);
+    }
+    phone->Wait(3);
+    EXPECT_DOUBLE_EQ(heart(), 1);
+    for (const double pause : {3.0, 3.0}) {
+        phone->Tap("Like");
+        phone->Wait(pause);
+        EXPECT_DOUBLE_EQ(heart(), 1);
+    }
+}
+
 TEST_F(EpisodeEnd, TapsThatCarryOnIntoThePanelOrItsSignUpPressNothingUntilTheReaderPauses)
 {
     AddSecondEpisode();

@@ -8,6 +8,7 @@ Item {
 
     property alias title: heading.text
     property alias detail: line.text
+    readonly property alias titleItem: heading // Where a screen reader starts, past the way back.
     default property alias fields: column.data
 
     signal back

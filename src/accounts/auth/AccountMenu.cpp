@@ -4,6 +4,7 @@
 #include "accounts/messaging/AppsFlyerObjectScript.h"
 #include "analytics/EventsManager.h"
 #include "config/Config.h"
+#include "core/kit/Telling.h"
 #include "core/loading/SceneLoadingMenu.h"
 #include "core/manager/AppManager.h"
 #include "data/FirestoreManager.h"
@@ -60,6 +61,7 @@ void AccountMenu::OnFirebaseInit(const std::optional<AuthUser>& user)
         OnLogin(user->uid);
     } else if (!user && !isPopup) {
         isFirebaseInit = true;
+        Telling::MoveToTitle(this); // The welcome, on the app's name before Skip.
         emit nobodySignedIn();
     }
 }
@@ -158,11 +160,7 @@ void AccountMenu::Show(Panel shown)
     panel = shown;
     if (!Accessibility::IsOn())
         return;
-    // Into the form that it shows, past the bar that all of them share.
-    const QList<QQuickItem*> children = childItems();
-    const auto form = std::ranges::find_if(
-        children, [](const QQuickItem* child) { return child->isVisible() && child->property("title").isValid(); });
-    ScreenReader::MoveInto(form != children.end() ? *form : this);
+    Telling::MoveToTitle(this);
 }
 
 } // namespace Zintu

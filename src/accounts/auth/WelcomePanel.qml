@@ -8,6 +8,7 @@ ColumnLayout {
     id: panel
 
     required property AccountMenuBase menu
+    readonly property alias titleItem: name // Where a screen reader starts, before Skip.
 
     anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; bottomMargin: Theme.sectionGap }
     spacing: Theme.gap
@@ -16,6 +17,7 @@ ColumnLayout {
         Layout.preferredHeight: Theme.barHeight
 
         Wordmark {
+            id: name
             anchors.verticalCenter: parent.verticalCenter
             size: Theme.titleSize
         }

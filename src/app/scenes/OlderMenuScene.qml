@@ -8,7 +8,7 @@ import Zintu.Legacy
 // The menu as it was first laid out.
 AppScene {
     FirebaseAuthManager {}
-    RememberedUser { onKnown: { tabBar.visible = true; tabBar.OnSelected(0) } }
+    RememberedUser { onKnown: { tabBar.visible = true; tabBar.OnSelected(0); Telling.MoveInto(home.titleItem) } }
 
     Item {
         anchors { fill: parent; bottomMargin: tabBar.height }

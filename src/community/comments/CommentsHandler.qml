@@ -6,11 +6,12 @@ CommentsHandlerBase {
 
     property alias emptyTitle: column.emptyTitle
     property alias emptyDetail: column.emptyDetail
+    property string postName: "comment" // What one of its posts is called, as a screen reader says.
 
     width: parent.width
     implicitHeight: column.height
     parentContent: column.rows
-    commentPrefab: CommentView {}
+    commentPrefab: CommentView { postName: root.postName }
 
     ThreadColumn {
         id: column

@@ -8,6 +8,7 @@ Column {
 
     readonly property alias followers: followers
     readonly property alias following: following
+    property bool showsFollowers: true
 
     signal userSelected(string userID)
 
@@ -28,26 +29,26 @@ Column {
         x: Theme.margin
         spacing: Theme.gap
 
-        Chip {
-            id: followersChip
-            autoExclusive: true
-            checked: true
+        ChipTab {
+            on: lists.showsFollowers
             text: followersCounter.counterText
+            onClicked: lists.showsFollowers = true
         }
-        Chip {
-            autoExclusive: true
+        ChipTab {
+            on: !lists.showsFollowers
             text: followingCounter.counterText
+            onClicked: lists.showsFollowers = false
         }
     }
     FollowListViewer {
         id: followers
-        visible: followersChip.checked
+        visible: lists.showsFollowers
         emptyTitle: "No followers yet"
         onUserSelected: userID => lists.userSelected(userID)
     }
     FollowListViewer {
         id: following
-        visible: !followersChip.checked
+        visible: !lists.showsFollowers
         emptyTitle: "Not following anyone yet"
         onUserSelected: userID => lists.userSelected(userID)
     }

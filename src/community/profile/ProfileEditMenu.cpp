@@ -5,6 +5,7 @@
 #include "core/dates/DatePicker.h"
 #include "core/manager/AppManager.h"
 #include "data/FirestoreManager.h"
+#include "platform/runtime/accessibility/ScreenReader.h"
 #include "platform/services/Dialogs.h"
 #include "platform/services/Services.h"
 
@@ -42,6 +43,7 @@ void ProfileEditMenu::OnImagePicked(const QString& path)
         imagePath = path;
         isProfilePhotoUpdated = true;
         isProfileImageDeleted = false;
+        ScreenReader::MoveInto(profilePhoto); // What was chosen is heard.
     };
     ProfilePicture::Open(path, Tie(show));
 }
@@ -51,6 +53,7 @@ void ProfileEditMenu::Delete()
     isProfilePhotoUpdated = false;
     isProfileImageDeleted = true;
     profilePhoto->Clear();
+    ScreenReader::MoveInto(profilePhoto);
 }
 
 bool ProfileEditMenu::IsNameLengthValid() const

@@ -33,6 +33,7 @@ ProfileEditMenuBase {
                 Layout.topMargin: Theme.gap
                 Layout.preferredWidth: 300
                 Layout.preferredHeight: 300
+                Accessible.name: "Profile picture"
             }
             Row {
                 Layout.alignment: Qt.AlignHCenter
@@ -103,13 +104,11 @@ ProfileEditMenuBase {
             columnSpacing: Theme.gap
             rowSpacing: Theme.gap
 
-            Label {
+            AlertLabel {
                 Layout.fillWidth: true
                 Layout.columnSpan: buttons.columns
-                visible: text !== ""
                 text: root.messageText
                 color: Theme.danger
-                horizontalAlignment: Text.AlignHCenter
             }
             Button {
                 Layout.fillWidth: true

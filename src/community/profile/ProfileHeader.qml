@@ -44,26 +44,7 @@ Item {
     Shade {
         anchors { fill: banner; topMargin: banner.height / 3; bottomMargin: -Theme.hairline }
     }
-    Rectangle {
-        id: ring
-        x: Theme.margin - Theme.gapSmall
-        y: banner.height - height * 0.6
-        width: 280
-        height: width
-        radius: width / 2
-        color: Theme.background
-
-        UserPicture {
-            id: portrait
-            anchors.centerIn: parent
-            width: parent.width - 2 * Theme.gapSmall
-        }
-    }
-    Row {
-        id: actionRow
-        anchors { right: parent.right; rightMargin: Theme.margin; bottom: ring.bottom; bottomMargin: Theme.gapSmall }
-        spacing: Theme.gap
-    }
+    // Drawn before the picture and the buttons beside it, so that a profile opens on whose it is.
     Column {
         id: about
         x: Theme.margin
@@ -84,5 +65,26 @@ Item {
             color: Theme.textSecondary
             lineHeight: 1.15
         }
+    }
+    Rectangle {
+        id: ring
+        x: Theme.margin - Theme.gapSmall
+        y: banner.height - height * 0.6
+        width: 280
+        height: width
+        radius: width / 2
+        color: Theme.background
+
+        UserPicture {
+            id: portrait
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.gapSmall
+            Accessible.name: "Profile picture"
+        }
+    }
+    Row {
+        id: actionRow
+        anchors { right: parent.right; rightMargin: Theme.margin; bottom: ring.bottom; bottomMargin: Theme.gapSmall }
+        spacing: Theme.gap
     }
 }

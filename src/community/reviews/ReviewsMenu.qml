@@ -24,6 +24,7 @@ ReviewsMenuBase {
         CommentsHandler {
             id: reviews
             emptyTitle: "No reviews yet"
+            postName: "review"
             onThreadOpened: reviewsViewport.view.contentY = 0
         }
     }
@@ -46,6 +47,7 @@ ReviewsMenuBase {
         anchors.bottom: parent.bottom
         visible: root.isComposing && reviews.isSignedIn
         list: reviews
+        postName: "review"
         Keys.onEscapePressed: root.HideCommentLayout()
     }
 }

@@ -6,6 +6,7 @@ CommentViewBase {
     id: root
 
     property bool canReply: true
+    property string postName: "comment" // As a screen reader says what is reported.
     readonly property real myHeight: Math.max(actions.y + actions.height, toggle.visible ? toggle.y + toggle.height : 0)
 
     width: parent.width
@@ -53,7 +54,7 @@ CommentViewBase {
             anchors { right: parent.right; rightMargin: -Theme.gapLarge; verticalCenter: parent.verticalCenter }
             text: "Report"
             iconName: "flag"
-            Accessible.description: root.authorName ? root.authorName + "'s comment" : ""
+            Accessible.description: root.authorName ? root.authorName + "'s " + root.postName : ""
             iconSize: Theme.bodySize
             color: Theme.textMuted
             onClicked: root.ReportComment()

@@ -10,6 +10,7 @@ UpdateOnKeyboard {
 
     required property ThreadList list
     readonly property alias input: input
+    property string postName: "comment" // What one is called: it names the field.
 
     width: parent.width
     isHeight: true
@@ -37,6 +38,7 @@ UpdateOnKeyboard {
             visible: bar.list.isReplying
             text: "Replying to " + (bar.list.replyTargetName || "a comment")
             wrapMode: Text.NoWrap
+            Accessible.ignored: true // The field says whom it replies to.
         }
         IconButton {
             Layout.topMargin: -Theme.gap
@@ -54,7 +56,8 @@ UpdateOnKeyboard {
             Layout.preferredHeight: Math.max(implicitHeight, Math.min(3 * implicitHeight, contentHeight + 2 * padding))
             enabled: bar.list.isSignedIn
             clip: true
-            placeholderText: "Write a comment"
+            placeholderText: "Write a " + bar.postName
+            accessibleName: bar.list.isReplying ? "Reply to " + (bar.list.replyTargetName || "a comment") : placeholderText
             wrapMode: TextInput.Wrap
             text: bar.list.commentInput
             onTextEdited: bar.list.commentInput = text

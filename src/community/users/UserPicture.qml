@@ -8,4 +8,8 @@ ImageViewer {
     radius: width / 2
     usesQualityFolder: false
     placeholderIcon: "person"
+    // Heard as a picture where it is named, as a profile's is; beside a name that it goes with it says nothing.
+    Accessible.role: Accessible.Graphic
+    Accessible.ignored: Accessible.name === ""
+    Accessible.description: hasImage ? "" : "None yet"
 }

@@ -1,13 +1,15 @@
 import QtQuick
 import Zintu.Core
 
-// A small pill that is on or off, as in a row of filters. One that is an action of its own is `lit` instead.
+// A small pill that is on or off, as in a row of filters, and keeps `on` as a toggle does. One that is an action of its
+// own sets `toggles: false`, and is `lit` instead. For one of a row that each shows a view in place of the others, take
+// a ChipTab.
 Pressable {
     id: chip
 
-    property bool lit: checked
+    property bool lit: on
 
-    checkable: true
+    toggles: true
     horizontalPadding: Theme.gapLarge
     topInset: Theme.gapSmall
     bottomInset: Theme.gapSmall

@@ -8,6 +8,7 @@ T.TextField {
 
     property string iconName
     property string accessibleName: placeholderText
+    property string description // What a screen reader hears after its name, if anything.
 
     implicitWidth: 4 * Theme.touchTarget
     implicitHeight: Theme.controlHeight
@@ -34,6 +35,8 @@ T.TextField {
     }
 
     Accessible.name: accessibleName
-    // Qt Quick says the placeholder as the description too, whenever a screen reader starts: not the name again.
-    Accessible.onDescriptionChanged: if (Accessible.description === accessibleName) Accessible.description = ""
+    Accessible.description: description
+    // Qt Quick says the placeholder as the description too, whenever a screen reader starts: not the name again, and
+    // the field's own again.
+    Accessible.onDescriptionChanged: if (Accessible.description !== description) Accessible.description = Qt.binding(() => field.description)
 }

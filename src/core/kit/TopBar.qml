@@ -10,6 +10,7 @@ Item {
     property alias title: heading.text
     property alias subtitle: caption.text
     property alias canGoBack: backButton.visible
+    readonly property alias titleItem: heading // Where a screen reader starts on the screen that this heads.
     default property alias actions: actionRow.data
 
     signal back

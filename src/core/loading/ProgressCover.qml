@@ -17,10 +17,12 @@ Backdrop {
         ProgressBar {
             id: bar
             width: Theme.compactWidth
+            Accessible.ignored: true // The count below says it.
         }
         Caption {
             id: percentage
             anchors.horizontalCenter: parent.horizontalCenter
+            Accessible.role: Accessible.ProgressBar
         }
     }
 }

@@ -35,6 +35,8 @@ StoryItem {
             anchors.fill: parent
             visible: stackItem.isInFront
             text: root.nameText
+            chooses: true
+            on: stackItem.isInFront
             onClicked: root.clicked()
         }
         StoryNameViewer {
@@ -68,6 +70,7 @@ StoryItem {
             visible: stackItem.isInFront
             text: root.continueText
             iconName: "play_arrow"
+            Accessible.description: root.nameText // Which story it starts.
             onClicked: root.continueClicked()
         }
     }

@@ -49,9 +49,10 @@ StoryItem {
             Behavior on opacity { Ease {} }
         }
         Chip {
-            checkable: false
+            toggles: false
             lit: true
             text: root.continueText
+            Accessible.description: root.nameText // Which story it starts.
             onClicked: root.continueClicked()
         }
     }

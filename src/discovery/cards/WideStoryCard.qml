@@ -47,8 +47,9 @@ StoryItem {
             Caption { text: root.totalEpisodesText }
         }
         Chip {
-            checkable: false
+            toggles: false
             text: root.continueText
+            Accessible.description: root.nameText // Which story it starts.
             onClicked: root.continueClicked()
         }
     }

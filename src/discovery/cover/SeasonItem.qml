@@ -14,6 +14,8 @@ SeasonItemBase {
         anchors.fill: parent
         horizontalPadding: Theme.gapLarge
         text: root.seasonNameText
+        chooses: true
+        on: root.isOn
         onClicked: { root.SetSelected(); root.clicked() }
 
         background: Rectangle {

@@ -8,6 +8,7 @@ CategoryMenu {
 
     property alias title: heading.text
     property bool isOpen: true
+    property string found // What the chips that are on found, as a screen reader hears it after the name of each.
 
     implicitHeight: chips.y + chips.height
     isExploreScreen: true
@@ -21,8 +22,9 @@ CategoryMenu {
             id: chip
             enabled: root.isInteractable
             text: item.nameText
-            checked: item.isOn
+            on: item.isOn
             onClicked: item.Toggle()
+            Accessible.description: item.isOn ? root.found : ""
         }
     }
 

@@ -8,6 +8,9 @@ HomeExploreMenuBase {
 
     // What the open genre bar covers of the page.
     readonly property real barRoom: genreBar.visible ? layout.maxHeight : 0
+    // What a search or the genres found of the library, while they leave some of it out.
+    readonly property string found: library.shownCount >= library.count ? ""
+        : library.shownCount === 1 ? "1 story found" : library.shownCount + " stories found"
 
     storyList: library
     categoryMenu: genreBar
@@ -122,6 +125,7 @@ HomeExploreMenuBase {
         id: header
         width: root.width
         searchText: root.searchInput
+        found: root.found
         onSearched: text => root.OnSearchValueChange(text)
     }
     LerpRectSize {
@@ -140,6 +144,7 @@ HomeExploreMenuBase {
             visible: root.showsGenres && hasGenres
             isOpen: genrePanel.height > 0
             title: root.categoryMenuText
+            found: root.found
             onTogglesChanged: root.OnCategoryFilterApply()
 
             Backdrop { z: -1; ScreenReader.covers: false }

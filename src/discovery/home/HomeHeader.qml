@@ -7,6 +7,7 @@ Item {
     id: header
 
     property alias searchText: field.text
+    property string found // What the search found, as a screen reader hears it after the field's name.
 
     signal searched(string text)
 
@@ -30,6 +31,7 @@ Item {
         iconName: "search"
         placeholderText: "Search"
         inputMethodHints: Qt.ImhNoPredictiveText
+        description: header.found
         onTextEdited: header.searched(text)
         onAccepted: focus = false
         onVisibleChanged: focus = false

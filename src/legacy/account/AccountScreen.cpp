@@ -2,6 +2,7 @@
 
 #include "accounts/auth/AccountRules.h"
 #include "config/Config.h"
+#include "core/kit/Telling.h"
 #include "legacy/hub/Manager.h"
 
 namespace Zintu::Legacy {
@@ -19,6 +20,7 @@ void AccountScreen::Open(Panel next)
                                      &passwordInputRegister, &confirmPasswordInputRegister})
         text->setValue(QString());
     panel = next;
+    Telling::MoveToTitle(this);
 }
 
 void AccountScreen::BackPress()

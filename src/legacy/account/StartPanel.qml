@@ -9,6 +9,7 @@ ColumnLayout {
     property alias offersGoogle: google.visible
     property alias offersApple: apple.visible
     property alias error: message.text
+    readonly property alias titleItem: name // Where a screen reader starts.
 
     signal signUpPressed
     signal loginPressed
@@ -20,6 +21,7 @@ ColumnLayout {
 
     Item { Layout.fillHeight: true }
     Wordmark {
+        id: name
         Layout.alignment: Qt.AlignHCenter
         size: 1.5 * Theme.displaySize
     }

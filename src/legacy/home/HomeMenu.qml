@@ -7,6 +7,8 @@ import Zintu.Runtime
 HomeMenuBase {
     id: root
 
+    readonly property alias titleItem: name // Where a screen reader starts.
+
     parentContent: rows
     pullToRefresh: pull
     linearStoryViewer: StoryShelf { width: root.width }
@@ -41,6 +43,7 @@ HomeMenuBase {
         }
     }
     Wordmark {
+        id: name
         x: Theme.margin
         y: (Theme.barHeight - height) / 2
         size: Theme.titleSize

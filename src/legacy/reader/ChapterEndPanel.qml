@@ -8,9 +8,11 @@ ChapterEndPanelBase {
 
     anchors.fill: parent
     visible: false
+    titleItem: bar.titleItem
 
     Backdrop {}
     TopBar {
+        id: bar
         title: root.chapterName
         onBack: root.Back()
 
@@ -33,6 +35,8 @@ ChapterEndPanelBase {
             Layout.preferredHeight: 2.5 * Theme.touchTarget
             Layout.bottomMargin: Theme.gap
             text: "Like"
+            toggles: true
+            on: root.isFill
             iconName: root.isFill ? "favorite" : "favorite_border"
             iconSize: 150
             color: Theme.accent

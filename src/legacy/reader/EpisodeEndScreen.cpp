@@ -3,6 +3,7 @@
 #include "legacy/analytics/Events.h"
 #include "legacy/hub/Manager.h"
 #include "legacy/reader/ReadingPanel.h"
+#include "platform/runtime/accessibility/ScreenReader.h"
 
 namespace Zintu::Legacy {
 
@@ -19,6 +20,7 @@ void EpisodeEndScreen::OnEnable()
 {
     isFill = false;
     chapterName = hub().currentChapterName;
+    ScreenReader::MoveInto(titleItem);
 }
 
 void EpisodeEndScreen::Heart()

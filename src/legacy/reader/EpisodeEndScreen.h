@@ -10,6 +10,7 @@ class EpisodeEndScreen : public Zintu::SceneComponent {
     QML_NAMED_ELEMENT(ChapterEndPanelBase)
     SHOWN(bool, isFill)
     SHOWN(QString, chapterName)
+    WIRED(QQuickItem, titleItem) // Where a screen reader starts.
 
 public:
     Q_INVOKABLE void Heart();

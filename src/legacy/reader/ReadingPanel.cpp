@@ -3,6 +3,7 @@
 #include "legacy/analytics/Events.h"
 #include "legacy/hub/Manager.h"
 #include "platform/runtime/Items.h"
+#include "platform/runtime/accessibility/ScreenReader.h"
 
 #include <QQuickWindow>
 
@@ -29,6 +30,7 @@ void ReadingPanel::SetData()
     for (const Screen& page : ChapterText::Parse(*hub.media.chapterText).screensList)
         AddScreen(page);
     setVisible(true);
+    ScreenReader::MoveInto(chapterTitle);
     RestartIdleTime();
     if (!Resume())
         StartAfresh();
@@ -98,8 +100,10 @@ void ReadingPanel::MoveNext(bool isTapped)
     if (!next)
         return MoveNextScreen(isTapped);
     Reveal(blockIndex + 1);
-    if (isTapped)
+    if (isTapped) {
         next->SetLastBlockOfScreen();
+        TellNewest();
+    }
     SaveCurrentPostition();
 }
 
@@ -125,7 +129,16 @@ void ReadingPanel::MovePrevious()
     }
     if (blockIndex < 0)
         MovePreviousScreen();
+    TellNewest();
     SaveCurrentPostition();
+}
+
+void ReadingPanel::TellNewest()
+{
+    // The screen reader leaves the top bar for the line, and the bar goes if its time has passed.
+    if (std::exchange(m_isTopBarDue, false))
+        topBar = false;
+    ScreenReader::MoveInto(Lines(currentScreenIndex).value(blockIndex));
 }
 
 void ReadingPanel::MovePreviousScreen()
@@ -163,9 +176,34 @@ void ReadingPanel::Tap()
 
 void ReadingPanel::TopPress()
 {
+    ShowTopBar();
+    ScreenReader::MoveInto(menuBar);
+}
+
+void ReadingPanel::ShowTopBar()
+{
     topBar = true;
+    m_isTopBarDue = false;
     CancelInvoke("HideTopBar");
-    Invoke("HideTopBar", topBarSeconds, [this] { topBar = false; });
+    Invoke("HideTopBar", topBarSeconds, [this] { HideTopBar(); });
+}
+
+void ReadingPanel::HideTopBar()
+{
+    // Not under a screen reader that is on it, which would lose the way back: it goes with the next line told, or
+    // once a later look finds the screen reader elsewhere.
+    m_isTopBarDue = IsTopBarHeard();
+    if (m_isTopBarDue)
+        return Invoke("HideTopBar", topBarSeconds, [this] { HideTopBar(); });
+    topBar = false;
+}
+
+bool ReadingPanel::IsTopBarHeard() const
+{
+    const QQuickItem* heard = ScreenReader::Focused();
+    if (!heard || !menuBar)
+        return false;
+    return menuBar->isAncestorOf(heard) || !isAncestorOf(heard);
 }
 
 void ReadingPanel::SharePress()

@@ -15,6 +15,8 @@ class ReadingPanel : public Zintu::SceneComponent {
     WIRED(Zintu::Legacy::ImageViewer, screenImageViewer)
     WIRED(QQmlComponent, screenView)
     WIRED(QQuickItem, pages)
+    WIRED(QQuickItem, menuBar)      // The top bar, with the way back.
+    WIRED(QQuickItem, chapterTitle) // In the top bar, where a screen reader starts.
 
 public:
     /// Opens the chapter that the hub holds, where it was left.
@@ -48,7 +50,7 @@ public:
     int completePercent = 0;
 
 protected:
-    void OnStart() override { TopPress(); }
+    void OnStart() override { ShowTopBar(); }
 
 private:
     void AddScreen(const Screen& page);
@@ -63,13 +65,21 @@ private:
     void MovePreviousScreen();
     void Finish();
 
+    /// Moves a screen reader to the newest line of the page, as a step brought or left it.
+    void TellNewest();
+    void ShowTopBar();
+    void HideTopBar();
+    /// Whether a screen reader is on the top bar, or on what it opened, as the share sheet.
+    bool IsTopBarHeard() const;
+
     void SaveCurrentPostition() const { Marks().SavePosition(currentScreenIndex, blockIndex); }
     ChapterMarks Marks() const { return {m_book, m_chapter}; }
     void RestartIdleTime();
 
     QString m_book;
     QString m_chapter;
-    double time = 0; ///< When the chapter was opened.
+    double time = 0;            ///< When the chapter was opened.
+    bool m_isTopBarDue = false; ///< Its time has passed, and it stays only while a screen reader is on it.
 };
 
 } // namespace Zintu::Legacy

@@ -12,8 +12,11 @@ ReadingPanelBase {
     screenView: ScreenView {
         screenHeight: pageScroll.height
         screenTop: pageScroll.contentY
+        next: nextZone
     }
     pages: pageLayer
+    menuBar: bar
+    chapterTitle: bar.titleItem
 
     MediaView {
         id: scene
@@ -37,6 +40,7 @@ ReadingPanelBase {
             Accessible.name: "Previous"
         }
         Zone {
+            id: nextZone
             height: parent.height / 2
             Accessible.name: "Next"
         }

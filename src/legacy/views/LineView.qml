@@ -9,6 +9,7 @@ LineViewBase {
     // The page's area as seen from this line, for a picture that fills the screen.
     property real pageTop
     property real pageHeight
+    property Item next // A press on the line steps on, as a tap on the page does.
 
     height: isQuoted ? bubble.height : isPlanetext ? narration.height : isInline ? inlinePicture.height : 0
     visible: false
@@ -52,6 +53,7 @@ LineViewBase {
         color: root.color
         isLeft: root.isLeft
         hasCorner: root.isNewest
+        pressesAs: root.next
     }
     Rectangle {
         id: narration
@@ -70,12 +72,16 @@ LineViewBase {
             font.family: Theme.bookFamily
             font.pixelSize: Theme.headingSize
             horizontalAlignment: Text.AlignHCenter
+            ScreenReader.pressesAs: root.next
         }
     }
     InlineImage {
         id: inlinePicture
         width: root.width
         visible: root.isInline
+        Accessible.role: Accessible.Graphic
+        Accessible.name: "Picture"
+        ScreenReader.pressesAs: root.next
     }
     Rectangle {
         y: root.pageTop
@@ -87,6 +93,9 @@ LineViewBase {
         MediaView {
             id: fullPicture
             anchors.fill: parent
+            Accessible.role: Accessible.Graphic
+            Accessible.name: "Picture"
+            ScreenReader.pressesAs: root.next
         }
     }
 }

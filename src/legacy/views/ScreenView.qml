@@ -8,6 +8,7 @@ ScreenViewBase {
     // The screen that shows the page, and how far the page is scrolled under it.
     property real screenHeight
     property real screenTop
+    property Item next // What a press on a line presses.
 
     // As tall as the screen, or as its lines when they need more, so that the earlier ones can be scrolled back to.
     width: parent.width
@@ -18,6 +19,7 @@ ScreenViewBase {
         width: root.width
         pageTop: root.screenTop - lines.y - y
         pageHeight: root.screenHeight
+        next: root.next
     }
 
     // The newest line rests above the hint, and pushes the others up.

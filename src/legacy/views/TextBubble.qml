@@ -11,6 +11,7 @@ Rectangle {
     property real widest
     property bool isLeft
     property bool hasCorner
+    property Item pressesAs // What a press on the line presses.
 
     width: Math.min(label.implicitWidth, label.width) + 2 * label.x
     height: label.height + 2 * label.y
@@ -31,6 +32,7 @@ Rectangle {
         y: Theme.gap + Theme.gapSmall / 2
         width: bubble.widest - 2 * x
         font.pixelSize: Theme.headingSize
+        ScreenReader.pressesAs: bubble.pressesAs
         Accessible.name: (bubble.speaker === "" ? "" : bubble.speaker + ": ") + Markup.ToPlainText(markup)
     }
 }

@@ -16,15 +16,23 @@ Pressable {
         width: Theme.controlHeight
         height: width
         radius: width / 2
-        color: button.checked ? Theme.accentSoft : Theme.raised
+        color: button.on ? Theme.accentSoft : Theme.raised
         border { color: Theme.text; width: button.visualFocus ? Theme.hairline : 0 }
 
         Icon {
             id: glyph
             anchors.centerIn: parent
-            color: button.checked ? Theme.accent : Theme.text
+            color: button.on ? Theme.accent : Theme.text
 
-            Ease on scale { running: button.checked; from: 0.4; to: 1; duration: Theme.slow; easing.type: Easing.OutBack }
+            // It grows in as the button turns on, and is whole at once as it turns off, also before it had grown.
+            Ease on scale {
+                running: button.on
+                from: 0.4
+                to: 1
+                duration: Theme.slow
+                easing.type: Easing.OutBack
+                onRunningChanged: if (!running) glyph.scale = 1
+            }
         }
     }
     Caption {

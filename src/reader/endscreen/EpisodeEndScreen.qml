@@ -95,7 +95,7 @@ EpisodeEndScreenBase {
                     text: "Like"
                     toggles: true
                     on: root.likeToggle
-                    iconName: checked ? "favorite" : "favorite_border"
+                    iconName: on ? "favorite" : "favorite_border"
                     onClicked: root.Like(!root.likeToggle)
                 }
                 EndAction { text: "Comment"; iconName: "chat_bubble_outline"; onClicked: root.CommentPress() }

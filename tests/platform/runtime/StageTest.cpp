@@ -53,10 +53,10 @@ TEST_F(KeysTest, OnlyWhatIsShownTakesTheKeys)
             EXPECT_EQ(scene->property("presses"), 0);
             EXPECT_EQ(typed(), "");
 
-            // Shown again, it takes the keys when it is given them.
+            // Shown again, it takes the keys when a tab key gives them, as it then shows.
             panel->setVisible(true);
             target->setVisible(true);
-            target->forceActiveFocus();
+            target->forceActiveFocus(Qt::TabFocusReason);
             phone->Press(Qt::Key_Space);
             EXPECT_EQ(scene->property("presses").toInt() + typed().size(), 1);
         }

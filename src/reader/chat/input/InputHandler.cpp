@@ -1,6 +1,7 @@
 #include "reader/chat/input/InputHandler.h"
 
 #include "config/AppState.h"
+#include "platform/runtime/accessibility/ScreenReader.h"
 #include "platform/services/Device.h"
 #include "platform/services/Services.h"
 #include "reader/haptics/VibrationHandler.h"
@@ -59,6 +60,7 @@ void InputHandler::OnTapCenter()
 {
     tapToContinue = false;
     hudPanel = true;
+    ScreenReader::MoveInto(topBar);
     VibrationHandler::Instance()->Stop();
 }
 

@@ -18,6 +18,7 @@ class InputHandler : public Zintu::SceneComponent {
     WIRED(Zintu::StoryItem, storyItem)
     WIRED(Zintu::StoryCoverMenu, storyCoverMenu)
     WIRED(QQuickItem, blockActions)
+    WIRED(QQuickItem, topBar) // Of the heads-up panel, where a screen reader goes as it shows.
 
 public:
     /// `y` counts upward from the middle of the screen.

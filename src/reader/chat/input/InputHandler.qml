@@ -17,6 +17,7 @@ InputHandlerBase {
 
     anchors.fill: parent
     visible: false
+    topBar: topBar
 
     Rectangle {
         anchors.fill: parent

@@ -58,9 +58,9 @@ void BlockActions::Hide()
         ApplyChoice();
     }
 
-    chosenReaction = QString();
     commentsCountText = CommentLabel(0);
     commentsScreen->commentsHandler->loadPath = QString();
+    // The choice stays until the menu shows again, so that it is not heard turning off as the menu closes.
     setVisible(false);
 }
 

@@ -88,7 +88,7 @@ BlockActionsBase {
 
                         text: modelData
                         emoji: root.icons[modelData] ?? ""
-                        checked: root.chosenReaction === modelData
+                        on: root.chosenReaction === modelData
                         onClicked: root.OnReaction(modelData)
                     }
                 }

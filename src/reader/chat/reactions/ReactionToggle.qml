@@ -12,14 +12,13 @@ Pressable {
     implicitWidth: Theme.controlHeight
     implicitHeight: Theme.controlHeight
 
+    toggles: true
     Accessible.description: "React with " + text
-    Accessible.checkable: true
-    Accessible.checked: checked
 
     background: Rectangle {
         radius: height / 2
-        color: toggle.checked ? Theme.accentSoft : toggle.down || toggle.visualFocus ? Theme.highlight : "transparent"
-        border { color: Theme.accent; width: toggle.checked ? Theme.hairline : 0 }
+        color: toggle.on ? Theme.accentSoft : toggle.down || toggle.visualFocus ? Theme.highlight : "transparent"
+        border { color: Theme.accent; width: toggle.on ? Theme.hairline : 0 }
     }
 
     Emoji {
