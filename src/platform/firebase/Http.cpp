@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QTimer>
 
 namespace Zintu {
 
@@ -110,7 +111,11 @@ Error UnreadableAnswer()
     return {Error::Code::Unavailable, "The server's answer could not be read. Check your connection and try again."};
 }
 
-Http::Http(const Device& device, std::chrono::milliseconds timeout) : m_device(device), m_timeout(timeout) {}
+Http::Http(const Device& device, std::chrono::milliseconds timeout)
+    : m_device(device), m_timeout(timeout), m_patience(std::min(timeout / 4, std::chrono::milliseconds(1000)))
+{
+    m_age.start();
+}
 
 Http::~Http() = default;
 
@@ -137,6 +142,34 @@ void Http::Probe(const QString& url, const std::function<void()>& done,
         timeout);
 }
 
+void Http::AfterPatience(const std::function<void()>& then) const
+{
+    QTimer::singleShot(m_patience, Qt::PreciseTimer, this, then);
+}
+
+void Http::Watch(QNetworkReply& reply)
+{
+    // From when the last of the request went out, so that a slow upload does not count as silence.
+    const auto sentAt = std::make_shared<qint64>(m_age.elapsed());
+    const auto heard = [this] { m_lastHeard = m_age.elapsed(); };
+    connect(&reply, &QNetworkReply::uploadProgress, &reply, [this, sentAt] { *sentAt = m_age.elapsed(); });
+    connect(&reply, &QNetworkReply::metaDataChanged, &reply, heard);
+    connect(&reply, &QNetworkReply::readyRead, &reply, heard);
+    WatchFrom(reply, sentAt);
+}
+
+void Http::WatchFrom(QNetworkReply& reply, const std::shared_ptr<qint64>& sentAt)
+{
+    const qint64 due = *sentAt + m_patience.count();
+    QTimer::singleShot(std::max<qint64>(due - m_age.elapsed(), 0), Qt::PreciseTimer, &reply, [=, this, reply = &reply] {
+        if (reply->isFinished() || m_lastHeard >= *sentAt)
+            return;
+        if (*sentAt + m_patience.count() > m_age.elapsed())
+            return WatchFrom(*reply, sentAt);
+        emit silent();
+    });
+}
+
 void Http::Transmit(const HttpRequest& request, Done done, std::optional<std::chrono::milliseconds> timeout)
 {
     if (!m_network)
@@ -159,9 +192,12 @@ void Http::Transmit(const HttpRequest& request, Done done, std::optional<std::ch
     } else {
         reply = m_network->sendCustomRequest(head, request.verb, request.body);
     }
+    Watch(*reply);
     const auto finish = [this, reply, done = std::move(done), pending = PendingWork()] {
         reply->deleteLater();
         const HttpResponse response = ResponseOf(*reply);
+        if (response.status != 0)
+            m_lastHeard = m_age.elapsed();
         emit requestEnded(response.status != 0);
         done(response);
     };

@@ -2,6 +2,7 @@
 
 #include "platform/services/Result.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
@@ -10,6 +11,7 @@
 #include <memory>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace Zintu {
 
@@ -69,15 +71,30 @@ public:
     /// The device's word on the network comes from how the requests end, and from probes made now and then.
     void SetProbed() { m_isProbed = true; }
 
+    /// How long a reader waits on the network for what the device holds: a connection that works has answered by
+    /// then, and one that has said nothing for as long counts as silent.
+    std::chrono::milliseconds Patience() const { return m_patience; }
+    /// Calls `then` once the patience has passed, on the main thread, unless this has gone by then.
+    void AfterPatience(const std::function<void()>& then) const;
+
 signals:
     void requestEnded(bool wasAnswered);
+    /// A request has gone a patience without a byte back, and nothing came from any other meanwhile: the connection
+    /// neither refuses nor answers. The request itself waits on until its own time-out.
+    void silent();
 
 private:
     void Transmit(const HttpRequest& request, Done done, std::optional<std::chrono::milliseconds> timeout = {});
 
+    void Watch(QNetworkReply& reply);
+    void WatchFrom(QNetworkReply& reply, const std::shared_ptr<qint64>& sentAt);
+
     const Device& m_device;
     std::chrono::milliseconds m_timeout;
+    std::chrono::milliseconds m_patience;
     bool m_isProbed = false;
+    QElapsedTimer m_age;
+    qint64 m_lastHeard = -1; ///< By `m_age`, when a byte last came back.
     std::unique_ptr<QNetworkAccessManager> m_network;
     QObject m_listener; ///< Goes first, so that the requests which the manager aborts as it goes are not heard of.
 };

@@ -43,18 +43,45 @@ void FirebaseDocuments::Run(const Query& query, Source source, Answer<QList<Docu
 template <typename What, typename T>
 void FirebaseDocuments::Read(const What& what, const QString& scope, Source source, Answer<T> answer)
 {
+    // A read that may be answered from the cache gives way to it once the server has taken a patience, and what the
+    // server says later still goes into the cache.
+    const auto isAnswered = std::make_shared<bool>(false);
     const auto onFetched = [=, this](const Result<T>& fetched) {
-        if (fetched.Ok() || (source == Source::ServerOrCache && fetched.Failure().code == Error::Code::Unavailable))
+        const bool wasAnswered = std::exchange(*isAnswered, true);
+        if (!wasAnswered &&
+            (fetched.Ok() || (source == Source::ServerOrCache && fetched.Failure().code == Error::Code::Unavailable)))
             AnswerFromCache(what, fetched, answer);
-        else
+        else if (!wasAnswered)
             answer(fetched);
+        else if (fetched.Ok())
+            AnswerFromCache<What, T>(what, fetched, [](const Result<T>&) {});
         m_turns.EndRead(scope);
     };
-    const auto fetch = [=, this] { m_turns.BeginRead(scope, [=, this] { m_client.Read(what, onFetched); }); };
+    const auto fetch = [=, this] {
+        m_turns.BeginRead(scope, [=, this] {
+            m_client.Read(what, onFetched);
+            if (source == Source::ServerOrCache)
+                m_session->http.AfterPatience(m_tether.Tie([=, this] { GiveWay(what, isAnswered, answer); }));
+        });
+    };
 
     if (source == Source::ServerOrCache)
         return fetch();
     m_queue.WhenSent([=](const Result<>& sent) { sent.Ok() ? fetch() : answer(sent.Failure()); });
+}
+
+template <typename What, typename T>
+void FirebaseDocuments::GiveWay(const What& what, const std::shared_ptr<bool>& isAnswered, Answer<T> answer)
+{
+    if (*isAnswered)
+        return;
+    const auto read = [what, uid = m_session->Uid()](Database& database) {
+        return DocumentCache::Read(database, uid, what);
+    };
+    m_database.Run<T>(read, [isAnswered, answer = std::move(answer)](const Result<T>& cached) {
+        if (cached.Ok() && !std::exchange(*isAnswered, true))
+            answer(cached);
+    });
 }
 
 template <typename What, typename T>

@@ -9,6 +9,7 @@
 #include "platform/services/Device.h"
 
 #include <QDebug>
+#include <QPointer>
 
 namespace Zintu {
 
@@ -26,9 +27,14 @@ void WriteQueue::Add(const PendingWrite& write, Answer<> answer)
     const auto onQueued = [this, answer = std::move(answer)](const Result<qint64>& id) {
         if (!id.Ok())
             return answer(id.Failure());
-        if (m_retries.IsWaiting())
+        if (m_retries.IsWaiting() || !m_device.IsOnline())
             return answer({});
         m_writers.insert(id.Value(), answer);
+        // Safe on disk, it need not hold up a reader beyond the patience.
+        m_session.http.AfterPatience([self = QPointer(this), id = id.Value()] {
+            if (const Answer<> writer = self ? self->m_writers.take(id) : Answer<>())
+                writer({});
+        });
         SendNext();
     };
     m_database.Run<qint64>([write](Database& database) { return WriteTable::Append(database, write); }, onQueued);

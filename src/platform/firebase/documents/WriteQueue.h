@@ -22,7 +22,8 @@ public:
     WriteQueue(const Device& device, const FirebaseSession& session, FirestoreClient& client, Turns& turns,
                DatabaseThread& database);
 
-    /// Answers as the server does. When that cannot be reached, the write is safe on disk and counts as done.
+    /// Answers as the server does. When that cannot be reached, or takes more than the patience, the write is safe on
+    /// disk and counts as done.
     void Add(const PendingWrite& write, Answer<> answer);
     /// Answers once the server has every write that this user has added so far, or cannot be reached.
     void WhenSent(Answer<> answer);
