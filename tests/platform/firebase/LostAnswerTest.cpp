@@ -2,6 +2,8 @@
 #include "support/FirebaseServers.h"
 #include "support/LosingProxy.h"
 
+#include <QElapsedTimer>
+
 namespace Zintu::Test {
 
 namespace {
@@ -72,6 +74,54 @@ TEST_F(FirebaseLostAnswer, AWriteIsNeverAtTheServerTwiceThoughItTimesOutAndTheCo
 
     EXPECT_EQ(Commits(), 4) << "Once, and once more after the time-out.";
     EXPECT_EQ(proxy.MostAtOnce(":commit"), 1);
+    RestartAs("second");
+    EXPECT_EQ(Read("tallies/sum")["total"], 2.75);
+}
+
+/// The same, with a time-out of many patiences, as on a phone.
+class FirebaseSilentConnection : public FirebaseLostAnswer {
+protected:
+    void Configure(Options& options) override
+    {
+        FirebaseLostAnswer::Configure(options);
+        options.requestTimeout = std::chrono::seconds(4);
+    }
+
+    /// The seconds, really passed, until `isDone`.
+    double SecondsUntil(const std::function<bool()>& isDone)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        clock.RunUntil(isDone);
+        return double(timer.elapsed()) / 1000;
+    }
+};
+
+TEST_F(FirebaseSilentConnection, HoldsNoReaderForWhatTheDeviceHasAndSendsTheWriteOnceWhenItAnswers)
+{
+    Put("places/a", {{"progress", 0.25}});
+    Put("tallies/sum", {{"total", 2.25}});
+    EXPECT_EQ(Read("places/a")["progress"], 0.25);
+    const qsizetype before = Commits();
+    proxy.StallAnswers("/documents", 1000); // Probes too.
+
+    std::optional<Result<MaybeDocument>> read;
+    Store().Get("places/a", Source::ServerOrCache, [&](const Result<MaybeDocument>& answer) { read = answer; });
+    EXPECT_LT(SecondsUntil([&] { return read.has_value(); }), 2);
+    EXPECT_EQ(ValueOf(*read).value_or(DocumentMap())["progress"], 0.25);
+    EXPECT_FALSE(IsOnline()) << "A connection that says nothing counts as none.";
+
+    std::optional<Result<>> written;
+    Store().MergeAndTally("places/a", {{"progress", FieldValue::Maximum(0.75)}}, "tallies/sum",
+                          {{"total", FieldValue::GainOf("progress")}},
+                          [&](const Result<>& answer) { written = answer; });
+    EXPECT_LT(SecondsUntil([&] { return written.has_value(); }), 1);
+    EXPECT_TRUE(written->Ok()) << "It is on the device's disk.";
+
+    proxy.LoseAnswers("/documents", 0);
+    clock.RunUntil([&] { return Commits() > before; });
+    clock.Advance(60);
+    EXPECT_EQ(Commits(), before + 1);
     RestartAs("second");
     EXPECT_EQ(Read("tallies/sum")["total"], 2.75);
 }
