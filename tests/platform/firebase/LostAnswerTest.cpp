@@ -3,6 +3,7 @@
 #include "support/LosingProxy.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
 
 namespace Zintu::Test {
 
@@ -76,6 +77,32 @@ TEST_F(FirebaseLostAnswer, AWriteIsNeverAtTheServerTwiceThoughItTimesOutAndTheCo
     EXPECT_EQ(proxy.MostAtOnce(":commit"), 1);
     RestartAs("second");
     EXPECT_EQ(Read("tallies/sum")["total"], 2.75);
+}
+
+TEST_F(FirebaseLostAnswer, ATallyIsWorkedOutAgainWhenAnotherWriteCameBetweenItsReadAndItsCommit)
+{
+    Put("places/a", {{"progress", 0.25}});
+    Put("tallies/sum", {{"total", 2.25}});
+    const qsizetype before = proxy.Targets().size();
+    // Another device takes the place to a half and adds its gain, while this one's commit is on its way.
+    proxy.BeforePassing(":commit", [this] {
+        const auto update = [](const QString& path, const QString& field, double value) {
+            const QJsonObject fields{{field, QJsonObject{{"doubleValue", value}}}};
+            return QJsonObject{{"update", QJsonObject{{"name", FirebaseServers::NameOf(path)}, {"fields", fields}}}};
+        };
+        const QJsonArray writes{update("places/a", "progress", 0.5), update("tallies/sum", "total", 2.5)};
+        EXPECT_EQ(servers.Call(":commit", {{"writes", writes}}).first, 200);
+    });
+    Raise(0.75);
+    Settle();
+
+    QStringList calls;
+    for (const QString& target : proxy.Targets().sliced(before))
+        calls.append(target.section(':', -1));
+    EXPECT_THAT(calls, testing::ElementsAre("batchGet", "commit", "batchGet", "commit"));
+    RestartAs("second");
+    EXPECT_EQ(Read("places/a")["progress"], 0.75);
+    EXPECT_EQ(Read("tallies/sum")["total"], 2.75) << "Each gain once.";
 }
 
 /// The same, with a time-out of many patiences, as on a phone.
