@@ -160,14 +160,15 @@ void Http::Watch(QNetworkReply& reply)
 
 void Http::WatchFrom(QNetworkReply& reply, const std::shared_ptr<qint64>& sentAt)
 {
-    const qint64 due = *sentAt + m_patience.count();
-    QTimer::singleShot(std::max<qint64>(due - m_age.elapsed(), 0), Qt::PreciseTimer, &reply, [=, this, reply = &reply] {
-        if (reply->isFinished() || m_lastHeard >= *sentAt)
-            return;
-        if (*sentAt + m_patience.count() > m_age.elapsed())
-            return WatchFrom(*reply, sentAt);
-        emit silent();
-    });
+    const auto due = [this, sentAt] { return std::max(*sentAt, m_lastHeard) + m_patience.count(); };
+    QTimer::singleShot(std::max<qint64>(due() - m_age.elapsed(), 0), Qt::PreciseTimer, &reply,
+                       [=, this, reply = &reply] {
+                           if (reply->isFinished())
+                               return;
+                           if (due() > m_age.elapsed())
+                               return WatchFrom(*reply, sentAt);
+                           emit silent();
+                       });
 }
 
 void Http::Transmit(const HttpRequest& request, Done done, std::optional<std::chrono::milliseconds> timeout)

@@ -79,8 +79,8 @@ public:
 
 signals:
     void requestEnded(bool wasAnswered);
-    /// A request has gone a patience without a byte back, and nothing came from any other meanwhile: the connection
-    /// neither refuses nor answers. The request itself waits on until its own time-out.
+    /// A request has waited a patience, and for as long nothing has come back from any: the connection neither
+    /// refuses nor answers. The request itself waits on until its own time-out.
     void silent();
 
 private:

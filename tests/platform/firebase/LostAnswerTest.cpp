@@ -136,13 +136,13 @@ TEST_F(FirebaseSilentConnection, HoldsNoReaderForWhatTheDeviceHasAndSendsTheWrit
     Store().Get("places/a", Source::ServerOrCache, [&](const Result<MaybeDocument>& answer) { read = answer; });
     EXPECT_LT(SecondsUntil([&] { return read.has_value(); }), 2);
     EXPECT_EQ(ValueOf(*read).value_or(DocumentMap())["progress"], 0.25);
-    EXPECT_FALSE(IsOnline()) << "A connection that says nothing counts as none.";
+    EXPECT_LT(SecondsUntil([] { return !IsOnline(); }), 1) << "A connection that says nothing counts as none.";
 
     std::optional<Result<>> written;
     Store().MergeAndTally("places/a", {{"progress", FieldValue::Maximum(0.75)}}, "tallies/sum",
                           {{"total", FieldValue::GainOf("progress")}},
                           [&](const Result<>& answer) { written = answer; });
-    EXPECT_LT(SecondsUntil([&] { return written.has_value(); }), 1);
+    EXPECT_LT(SecondsUntil([&] { return written.has_value(); }), 0.5);
     EXPECT_TRUE(written->Ok()) << "It is on the device's disk.";
 
     proxy.LoseAnswers("/documents", 0);
