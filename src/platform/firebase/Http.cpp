@@ -17,18 +17,17 @@ enum Status { BadRequest = 400, Unauthorized, Forbidden = 403, NotFound, Timeout
 
 HttpResponse ResponseOf(QNetworkReply& reply)
 {
-    // Qt numbers the faults of the connection first; those from there on restate the status, but for one.
+    // Qt numbers the faults of the connection first; those from there on restate the status. (One that Qt could not
+    // send again has no status either.)
     const QNetworkReply::NetworkError error = reply.error();
-    const bool brokeOff = (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) ||
-                          error == QNetworkReply::ContentReSendError;
-    if (brokeOff)
+    if (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)
         return {};
     return {reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply.readAll()};
 }
 
 /// A body that can be read only once. Qt sends a request again by itself when its connection closes before the
-/// answer, which the server may have acted on already; with this it fails the request instead. (A `QBuffer` would not
-/// do: Qt reads its bytes straight from its array.)
+/// answer, which the server may have acted on already; with this it fails the request with `ContentReSendError`
+/// instead. (A `QBuffer` would not do: Qt reads its bytes straight from its array.)
 class BodyReadOnce final : public QIODevice {
 public:
     BodyReadOnce(QByteArray body, QObject* parent) : QIODevice(parent), m_body(std::move(body))
@@ -171,7 +170,8 @@ void Http::WatchFrom(QNetworkReply& reply, const std::shared_ptr<qint64>& sentAt
                        });
 }
 
-void Http::Transmit(const HttpRequest& request, Done done, std::optional<std::chrono::milliseconds> timeout)
+void Http::Transmit(const HttpRequest& request, Done done, std::optional<std::chrono::milliseconds> timeout,
+                    bool isSentAgain)
 {
     if (!m_network)
         m_network = std::make_unique<QNetworkAccessManager>();
@@ -194,9 +194,14 @@ void Http::Transmit(const HttpRequest& request, Done done, std::optional<std::ch
         reply = m_network->sendCustomRequest(head, request.verb, request.body);
     }
     Watch(*reply);
-    const auto finish = [this, reply, done = std::move(done), pending = PendingWork()] {
+    const auto finish = [=, this, done = std::move(done), pending = PendingWork()] {
         reply->deleteLater();
-        const HttpResponse response = ResponseOf(*reply);
+        // A connection that closes before any answer was, most often, one that the server had closed while idle, and
+        // then the request never reached it. Once more at once costs nothing, and the caller hears that it went again.
+        if (request.isSentOnce && !isSentAgain && reply->error() == QNetworkReply::ContentReSendError)
+            return Transmit(request, done, timeout, true);
+        HttpResponse response = ResponseOf(*reply);
+        response.wasSentAgain = isSentAgain;
         if (response.status != 0)
             m_lastHeard = m_age.elapsed();
         emit requestEnded(response.status != 0);

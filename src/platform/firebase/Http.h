@@ -26,7 +26,8 @@ struct HttpRequest {
     QByteArray body;
     QByteArray contentType;
     QByteArray authorization;
-    /// The server may act on it as soon as it arrives, so that it goes out only when its caller sends it.
+    /// The server may act on it as soon as it arrives, so that Qt never sends it again by itself. Where its connection
+    /// closes before any answer, most often one that the server had closed while idle, it goes once more at once.
     bool isSentOnce = false;
     /// A reader pressed for it: it is tried even while the device counts as offline by the last probe.
     bool isReadersOwn = false;
@@ -45,6 +46,9 @@ struct HttpResponse {
 
     int status = 0; ///< 0 when no whole answer came.
     QByteArray body;
+    /// A request sent once went again, since its first connection closed before any answer: the server may have
+    /// acted on the first.
+    bool wasSentAgain = false;
 };
 
 /// For a success whose body is not what the service would send.
@@ -84,7 +88,8 @@ signals:
     void silent();
 
 private:
-    void Transmit(const HttpRequest& request, Done done, std::optional<std::chrono::milliseconds> timeout = {});
+    void Transmit(const HttpRequest& request, Done done, std::optional<std::chrono::milliseconds> timeout = {},
+                  bool isSentAgain = false);
 
     void Watch(QNetworkReply& reply);
     void WatchFrom(QNetworkReply& reply, const std::shared_ptr<qint64>& sentAt);

@@ -40,7 +40,7 @@ protected:
     LosingProxy proxy{FirestorePort()};
 };
 
-TEST_F(FirebaseLostAnswer, ATallyWhoseAnswerWasLostCountsOnceAndGoesAgainOnlyFromTheQueue)
+TEST_F(FirebaseLostAnswer, ATallyWhoseAnswerWasLostCountsOnceThoughItGoesAgain)
 {
     Put("places/a", {{"progress", 0.25}});
     Put("tallies/sum", {{"total", 2.25}});
@@ -49,13 +49,14 @@ TEST_F(FirebaseLostAnswer, ATallyWhoseAnswerWasLostCountsOnceAndGoesAgainOnlyFro
     Raise(0.75);
     clock.Advance(60);
 
-    // Each try reads the place again, and nothing else sends the commit that went unanswered. Probes come between.
+    // Qt never sends it again by itself. It goes once more at once, which the server turns down, as the place has
+    // changed since it was read, and then the place is read again. Probes come between.
     QStringList calls;
     for (const QString& target : proxy.Targets().sliced(before)) {
         if (target.contains(':'))
             calls.append(target.section(':', -1));
     }
-    EXPECT_THAT(calls, testing::ElementsAre("batchGet", "commit", "batchGet", "commit"));
+    EXPECT_THAT(calls, testing::ElementsAre("batchGet", "commit", "commit", "batchGet", "commit"));
     EXPECT_EQ(proxy.MostAtOnce(":commit"), 1);
     RestartAs("second");
     EXPECT_EQ(Read("places/a")["progress"], 0.75);
