@@ -141,9 +141,23 @@ void Http::Probe(const QString& url, const std::function<void()>& done,
         timeout);
 }
 
-void Http::AfterPatience(const std::function<void()>& then) const
+void Http::AfterPatience(const std::function<void()>& then)
 {
-    QTimer::singleShot(m_patience, Qt::PreciseTimer, this, then);
+    // The silence, if any, is told first, so that whatever `then` asks for next goes by it.
+    QTimer::singleShot(m_patience, Qt::PreciseTimer, this, [this, then] {
+        TellSilence();
+        then();
+    });
+}
+
+void Http::TellSilence()
+{
+    const qint64 now = m_age.elapsed();
+    const bool isSilent = std::ranges::any_of(m_waiting, [&](const std::shared_ptr<qint64>& sentAt) {
+        return std::max(*sentAt, m_lastHeard) + m_patience.count() <= now;
+    });
+    if (isSilent)
+        emit silent();
 }
 
 void Http::Watch(QNetworkReply& reply)
@@ -154,6 +168,7 @@ void Http::Watch(QNetworkReply& reply)
     connect(&reply, &QNetworkReply::uploadProgress, &reply, [this, sentAt] { *sentAt = m_age.elapsed(); });
     connect(&reply, &QNetworkReply::metaDataChanged, &reply, heard);
     connect(&reply, &QNetworkReply::readyRead, &reply, heard);
+    m_waiting.insert(&reply, sentAt);
     WatchFrom(reply, sentAt);
 }
 
@@ -196,6 +211,7 @@ void Http::Transmit(const HttpRequest& request, Done done, std::optional<std::ch
     Watch(*reply);
     const auto finish = [=, this, done = std::move(done), pending = PendingWork()] {
         reply->deleteLater();
+        m_waiting.remove(reply);
         // A connection that closes before any answer was, most often, one that the server had closed while idle, and
         // then the request never reached it. Once more at once costs nothing, and the caller hears that it went again.
         if (request.isSentOnce && !isSentAgain && reply->error() == QNetworkReply::ContentReSendError)

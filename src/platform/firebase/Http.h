@@ -3,6 +3,7 @@
 #include "platform/services/Result.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
@@ -79,7 +80,7 @@ public:
     /// then, and one that has said nothing for as long counts as silent.
     std::chrono::milliseconds Patience() const { return m_patience; }
     /// Calls `then` once the patience has passed, on the main thread, unless this has gone by then.
-    void AfterPatience(const std::function<void()>& then) const;
+    void AfterPatience(const std::function<void()>& then);
 
 signals:
     void requestEnded(bool wasAnswered);
@@ -93,13 +94,16 @@ private:
 
     void Watch(QNetworkReply& reply);
     void WatchFrom(QNetworkReply& reply, const std::shared_ptr<qint64>& sentAt);
+    /// Emits `silent` where a request has waited a patience, and nothing has come back for as long.
+    void TellSilence();
 
     const Device& m_device;
     std::chrono::milliseconds m_timeout;
     std::chrono::milliseconds m_patience;
     bool m_isProbed = false;
     QElapsedTimer m_age;
-    qint64 m_lastHeard = -1; ///< By `m_age`, when a byte last came back.
+    qint64 m_lastHeard = -1;                                  ///< By `m_age`, when a byte last came back.
+    QHash<QNetworkReply*, std::shared_ptr<qint64>> m_waiting; ///< When each request under way last sent.
     std::unique_ptr<QNetworkAccessManager> m_network;
     QObject m_listener; ///< Goes first, so that the requests which the manager aborts as it goes are not heard of.
 };

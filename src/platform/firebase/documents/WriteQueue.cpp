@@ -13,7 +13,7 @@
 
 namespace Zintu {
 
-WriteQueue::WriteQueue(const Device& device, const FirebaseSession& session, FirestoreClient& client, Turns& turns,
+WriteQueue::WriteQueue(const Device& device, FirebaseSession& session, FirestoreClient& client, Turns& turns,
                        DatabaseThread& database)
     : m_device(device), m_session(session), m_client(client), m_turns(turns), m_database(database)
 {

@@ -19,7 +19,7 @@ class Turns;
 /// returning connection or a change of user only asks for the next, and waits for that one's outcome.
 class WriteQueue : public QObject {
 public:
-    WriteQueue(const Device& device, const FirebaseSession& session, FirestoreClient& client, Turns& turns,
+    WriteQueue(const Device& device, FirebaseSession& session, FirestoreClient& client, Turns& turns,
                DatabaseThread& database);
 
     /// Answers as the server does. When that cannot be reached, or takes more than the patience, the write is safe on
@@ -39,7 +39,7 @@ private:
     void AnswerWaiting(const Result<>& outcome);
 
     const Device& m_device;
-    const FirebaseSession& m_session;
+    FirebaseSession& m_session;
     FirestoreClient& m_client;
     Turns& m_turns;
     DatabaseThread& m_database;
