@@ -20,7 +20,7 @@ void CreateTables(Database& database)
 } // namespace
 
 FirebaseDocuments::FirebaseDocuments(std::shared_ptr<FirebaseSession> session, const Device& device)
-    : m_session(std::move(session)),
+    : m_device(device), m_session(std::move(session)),
       m_database(device.DataFolder() + "/firestore-" + m_session->project.id + ".sqlite", CreateTables),
       m_client(*m_session), m_queue(device, *m_session, m_client, m_turns, m_database)
 {
@@ -44,7 +44,7 @@ template <typename What, typename T>
 void FirebaseDocuments::Read(const What& what, const QString& scope, Source source, Answer<T> answer)
 {
     // A read that may be answered from the cache gives way to it once the server has taken a patience, and what the
-    // server says later still goes into the cache.
+    // server says later still goes into the cache. One that may not fails then, where the connection is silent.
     const auto isAnswered = std::make_shared<bool>(false);
     const auto onFetched = [=, this](const Result<T>& fetched) {
         const bool wasAnswered = std::exchange(*isAnswered, true);
@@ -60,8 +60,12 @@ void FirebaseDocuments::Read(const What& what, const QString& scope, Source sour
     const auto fetch = [=, this] {
         m_turns.BeginRead(scope, [=, this] {
             m_client.Read(what, onFetched);
-            if (source == Source::ServerOrCache)
-                m_session->http.AfterPatience(m_tether.Tie([=, this] { GiveWay(what, isAnswered, answer); }));
+            m_session->http.AfterPatience(m_tether.Tie([=, this] {
+                if (source == Source::ServerOrCache)
+                    GiveWay(what, isAnswered, answer);
+                else if (!m_device.IsOnline() && !std::exchange(*isAnswered, true))
+                    answer(OfflineError()); // The connection has just been found silent.
+            }));
         });
     };
 

@@ -29,6 +29,7 @@ private:
     void GiveWay(const What& what, const std::shared_ptr<bool>& isAnswered, Answer<T> answer);
     void Write(const DocumentWrite& write, Answer<> answer) override;
 
+    const Device& m_device;
     std::shared_ptr<FirebaseSession> m_session;
     DatabaseThread m_database;
     FirestoreClient m_client;

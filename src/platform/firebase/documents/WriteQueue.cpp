@@ -7,6 +7,7 @@
 #include "platform/firebase/documents/Turns.h"
 #include "platform/firebase/documents/WriteTable.h"
 #include "platform/services/Device.h"
+#include "platform/services/Support.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -17,7 +18,14 @@ WriteQueue::WriteQueue(const Device& device, FirebaseSession& session, Firestore
                        DatabaseThread& database)
     : m_device(device), m_session(session), m_client(client), m_turns(turns), m_database(database)
 {
-    connect(&device, &Device::onlineChanged, this, &WriteQueue::Resume);
+    connect(&device, &Device::onlineChanged, this, [this] {
+        // The write under way may wait out its time-out on a silent connection; nobody need wait with it.
+        if (!m_device.IsOnline()) {
+            AnswerWriters();
+            AnswerWaiting(OfflineError());
+        }
+        Resume();
+    });
     connect(&session, &FirebaseSession::userChanged, this, &WriteQueue::Resume);
     SendNext();
 }
