@@ -220,23 +220,30 @@ TEST_F(AccountScreen, AFailedSetUpIsToldAndCanBeTriedAgain)
 {
     PutGuestWhoHasRead();
     ComeFromTheMenu();
-    faults.Fail(Op::Get, "users/*").Times(1);
+    // As from a server that does not answer: an account made just now needs no read to go on to its questions.
+    faults.Fail(Op::Get, "users/*");
     phone->Tap("Sign up with e-mail");
     Fill("E-mail", {"ada@example.com", password, password});
+    EXPECT_TRUE(AppState::IsSignedIn());
+    DismissAlerts();
+    phone->Tap("Skip");
+    Fill("Full name", {"Ada Lovelace"});
     EXPECT_THAT(Alerts(), Contains("Error: Check internet connection"));
-    EXPECT_FALSE(AppState::IsSignedIn());
+    EXPECT_EQ(phone->SceneName(), "LoginScene");
     DismissAlerts();
 
-    phone->Tap("Create account");
-    phone->Tap("Skip");
+    faults.Clear();
     faults.Fail(Op::Writes);
-    Fill("Full name", {"Ada Lovelace"});
+    TapAndWait("Next");
     EXPECT_EQ(phone->SceneName(), "LoginScene");
     EXPECT_TRUE(Exists(Guest()));
     DismissAlerts();
 
+    // It goes on by itself once the connection comes back.
+    SetOnline(false);
     faults.Clear();
-    TapAndWait("Next");
+    SetOnline(true);
+    LetScenesLoad();
     EXPECT_EQ(Read(Me())["last_name"], "Lovelace");
     EXPECT_TRUE(Exists(Me() + episode));
     EXPECT_FALSE(Exists(Guest()));

@@ -15,14 +15,16 @@ struct KeptPlace {
 };
 
 const KeptPlace places[] = {
-    {"stories/rain-check/seasons/s1/episodes/e9", "60 1", false},  // No such episode,
-    {"stories/rain-check/seasons/s7/episodes/e1", "60 1", false},  // season,
-    {"stories/ghost/seasons/s1/episodes/e1", "60 1", false},       // or story.
-    {"stories/rain-check/seasons/s1/episodes/e1", "100 2", false}, // 3 of its 20 blocks are 15 %.
-    {"stories/skywhale/seasons/s1/episodes/e1", "60 3", false},    // A page keeps the index 1.
+    {"stories/rain-check/seasons/s1/episodes/e9", "60 1", false}, // No such episode,
+    {"stories/rain-check/seasons/s7/episodes/e1", "60 1", false}, // season,
+    {"stories/ghost/seasons/s1/episodes/e1", "60 1", false},      // or story.
+    {"stories/fox/seasons/s1/episodes/e1", "60 13", false},       // It has 13 blocks.
+    {"stories/skywhale/seasons/s1/episodes/e1", "60 3", false},   // A page keeps the index 1.
     {"stories/lighthouse/seasons/s1/episodes/e1", "fifty 5", false},
     {"stories/rain-check/seasons/s1/episodes/e2", "53 8", true}, // 9 of its 17 blocks.
     {"stories/skywhale/seasons/s1/episodes/e2", "60 1", true},
+    // Kept at 10 of the 19 blocks that it had then: 10 of its 20 are 50 %.
+    {"stories/rain-check/seasons/s1/episodes/e1", "53 9", true},
 };
 
 /// Counts the warnings that say a kept place was dropped.
@@ -76,7 +78,10 @@ protected:
         for (const KeptPlace& place : places)
             EXPECT_EQ(Exists("users/" + userID + '/' + place.episode), place.isSent) << place.episode.toStdString();
         EXPECT_FALSE(Exists("users/" + userID + "/stories/ghost"));
-        EXPECT_DOUBLE_EQ(Read("users/" + userID + "/stories/rain-check")["progress"].toDouble(), 0.53);
+        const DocumentMap grown = Read("users/" + userID + "/stories/rain-check/seasons/s1/episodes/e1");
+        EXPECT_EQ(grown["index"], 9);
+        EXPECT_DOUBLE_EQ(grown["progress"].toDouble(), 0.5);
+        EXPECT_DOUBLE_EQ(Read("users/" + userID + "/stories/rain-check")["progress"].toDouble(), 0.53 + 0.5);
         EXPECT_DOUBLE_EQ(Read("users/" + userID + "/stories/skywhale")["progress"].toDouble(), 0.6);
         EXPECT_THAT(DevicePlace::KeptFor(userID), testing::IsEmpty());
     }

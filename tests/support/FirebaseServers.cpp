@@ -1,7 +1,10 @@
 #include "support/FirebaseServers.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 namespace Zintu::Test {
 
@@ -47,6 +50,7 @@ FirebaseServers::FirebaseServers(std::chrono::milliseconds latency)
 
     const QJsonDocument ports = QJsonDocument::fromJson(AwaitLine("READY "));
     PointEmulatorVariablesAt([&](const QString& service) { return ports[service].toInt(); });
+    m_firestorePort = ports["firestore"].toInt();
 }
 
 FirebaseServers::~FirebaseServers()
@@ -64,6 +68,43 @@ void FirebaseServers::Fill(const QString& catalogueFolder)
 int FirebaseServers::TakeRequestCount()
 {
     return Command("count").toInt();
+}
+
+std::pair<int, QJsonDocument> FirebaseServers::Call(const QString& call, const QJsonObject& body)
+{
+    return CallAtOnce(call, {body}).first();
+}
+
+QList<std::pair<int, QJsonDocument>> FirebaseServers::CallAtOnce(const QString& call, const QList<QJsonObject>& bodies)
+{
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(QString("http://127.0.0.1:%1/v1/projects/demo-app/databases/(default)/documents%2")
+                                     .arg(m_firestorePort)
+                                     .arg(call)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    QEventLoop loop;
+    QList<QNetworkReply*> replies;
+    int unanswered = int(bodies.size());
+    for (const QJsonObject& body : bodies) {
+        replies.append(network.post(request, QJsonDocument(body).toJson()));
+        QObject::connect(replies.last(), &QNetworkReply::finished, &loop, [&] {
+            if (--unanswered == 0)
+                loop.quit();
+        });
+    }
+    loop.exec();
+    QList<std::pair<int, QJsonDocument>> answers;
+    for (QNetworkReply* reply : replies) {
+        answers.append({reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                        QJsonDocument::fromJson(reply->readAll())});
+        reply->deleteLater();
+    }
+    return answers;
+}
+
+QString FirebaseServers::NameOf(const QString& path)
+{
+    return "projects/demo-app/databases/(default)/documents/" + path;
 }
 
 QByteArray FirebaseServers::Command(const QByteArray& line)

@@ -2,6 +2,8 @@
 
 #include "app/Options.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -26,12 +28,20 @@ public:
     void Fill(const QString& catalogueFolder);
     /// How many requests Firestore has had since this was last asked.
     int TakeRequestCount();
+    /// Calls Firestore's REST API for the project as another client would, straight to the server, such as
+    /// `Call(":commit", {{"writes", …}})`, and waits for the answer: its status, and its body.
+    std::pair<int, QJsonDocument> Call(const QString& call, const QJsonObject& body);
+    /// The same for each body, all sent at once.
+    QList<std::pair<int, QJsonDocument>> CallAtOnce(const QString& call, const QList<QJsonObject>& bodies);
+    /// The full name of the document at `path`.
+    static QString NameOf(const QString& path);
 
 private:
     QByteArray Command(const QByteArray& line);
     QByteArray AwaitLine(const QByteArray& start);
 
     QTemporaryDir m_home;
+    int m_firestorePort = 0;
     QProcess m_process;
 };
 

@@ -71,6 +71,8 @@ void LosingProxy::Pass(Link& link)
             return;
         const qsizetype size = headSize + ContentLength(link.received.left(headSize));
         const QString target = QString::fromLatin1(link.received.left(headSize)).section(' ', 1, 1);
+        if (m_call && target.contains(m_before))
+            std::exchange(m_call, {})();
         link.server.write(link.received.left(size));
         link.received.remove(0, size);
 

@@ -17,6 +17,12 @@ public:
     void LoseAnswers(const QString& part, int times = 1);
     /// The same, but their connections stay open, as to a server that has stopped answering.
     void StallAnswers(const QString& part, int times = 1);
+    /// Calls `call` once, as the next request whose target holds `part` arrives, before it is passed on.
+    void BeforePassing(const QString& part, std::function<void()> call)
+    {
+        m_before = part;
+        m_call = std::move(call);
+    }
     /// The targets of the requests that were passed on, in order.
     const QStringList& Targets() const { return m_targets; }
     /// The most requests of one call of Firestore's REST API, such as ":commit", that were at the server at once:
@@ -34,6 +40,8 @@ private:
     QString m_losing;
     int m_losses = 0;
     bool m_stalls = false;
+    QString m_before;
+    std::function<void()> m_call;
     QStringList m_targets;
     QHash<QString, int> m_atOnce;
     QHash<QString, int> m_mostAtOnce;

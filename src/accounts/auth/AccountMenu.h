@@ -72,6 +72,7 @@ private:
     struct Attempt {
         QString loginType;
         std::optional<DocumentMap> newUser;
+        bool isJustMade = false; ///< The account was made by this attempt, and so has no document yet.
     };
 
     void OnFirebaseInit(const std::optional<AuthUser>& user);

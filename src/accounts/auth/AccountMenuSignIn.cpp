@@ -34,11 +34,11 @@ void AccountMenu::SignUpCreateAccountWithEmailClick()
     if (!AcceptsForm(AccountRules::SignUpError(email, registerPasswordInput, registerConfirmPasswordInput)))
         return;
 
-    const Answer<AuthUser> goOn = AwaitSignIn({Config::Email, NewUser(email)});
     // A second try, after the first got as far as making the account.
     if (email == m_registeredEmail)
-        return FirebaseAuthManager::SignIn(email, registerPasswordInput, goOn);
+        return FirebaseAuthManager::SignIn(email, registerPasswordInput, AwaitSignIn({Config::Email, NewUser(email)}));
 
+    const Answer<AuthUser> goOn = AwaitSignIn({Config::Email, NewUser(email), true});
     const auto onCreated = Tie([this, email, goOn](const Result<AuthUser>& user) {
         if (user.Ok()) {
             m_registeredEmail = email;
@@ -137,6 +137,10 @@ void AccountMenu::OnAuthenticated(const QString& userID, const Attempt& attempt)
         fields.insert(Config::LoginType, attempt.loginType);
         newUserSetup->OnUserNotExist(userID, fields);
     });
+    // An account made just now has no document, and a set-up that waited on the server to say so would be left
+    // half done by a connection that does not answer.
+    if (attempt.isJustMade && attempt.newUser)
+        return onAnswer(Existence::Missing);
     FirestoreManager::CheckUserExist(userID, onAnswer);
 }
 

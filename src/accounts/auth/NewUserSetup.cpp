@@ -4,6 +4,7 @@
 #include "config/AppState.h"
 #include "config/Config.h"
 #include "data/FirestoreManager.h"
+#include "platform/services/Device.h"
 #include "platform/services/Services.h"
 
 namespace Zintu {
@@ -91,6 +92,7 @@ void NewUserSetup::Resume()
 
 void NewUserSetup::GiveUp()
 {
+    disconnect(m_onReturn);
     nameUI->setVisible(false);
     emit givenUp();
 }
@@ -113,11 +115,18 @@ void NewUserSetup::OnWritten(bool isWritten)
     isWriting = false;
     if (!isWritten) {
         Alert("Error", "Check internet connection");
-        // With the name question still up, "Next" tries again. Otherwise the next sign-in does.
+        // With the name question still up, "Next" tries again, and so does a connection that comes back. Otherwise
+        // the next sign-in or start does.
         if (!nameUI->isVisible())
-            GiveUp();
+            return GiveUp();
+        disconnect(m_onReturn);
+        m_onReturn = connect(Services::Current().device.get(), &Device::onlineChanged, this, [this] {
+            if (IsOnline() && nameUI->isVisible() && !m_userID.isEmpty())
+                CompleteOperationForNewUser();
+        });
         return;
     }
+    disconnect(m_onReturn);
     m_userID.clear();
     nameUI->setVisible(false);
     AppState::IsNewUser = true;

@@ -39,6 +39,7 @@ private:
 
     QString m_userID;
     DocumentMap m_fields;
+    QMetaObject::Connection m_onReturn;
 };
 
 } // namespace Zintu

@@ -26,13 +26,12 @@ QString EpisodePlace::MisfitIn(std::optional<int> blocks) const
         return index == pageIndex ? QString() : QString("a page keeps the index %1, not %2").arg(pageIndex).arg(index);
     if (index >= *blocks)
         return QString("the episode has %1 blocks, not %2").arg(*blocks).arg(index + 1);
-    if (const EpisodePlace reached = At(ChatProgress(index + 1, *blocks), index); reached != *this)
-        return QString("%1 of its %2 blocks are %3 %, not %4 %")
-            .arg(index + 1)
-            .arg(*blocks)
-            .arg(reached.hundredths)
-            .arg(hundredths);
     return {};
+}
+
+EpisodePlace EpisodePlace::FittedTo(std::optional<int> blocks) const
+{
+    return blocks ? At(ChatProgress(index + 1, *blocks), index) : *this;
 }
 
 namespace {
@@ -40,6 +39,11 @@ namespace {
 QString PrefixOf(const QString& userID)
 {
     return "place:" + Paths::OfUser(userID, {});
+}
+
+QString TextOf(const EpisodePlace& place)
+{
+    return QString::number(place.hundredths) + ' ' + QString::number(place.index);
 }
 
 } // namespace
@@ -75,9 +79,14 @@ bool DevicePlace::DropMisfit(std::optional<int> blocks)
 {
     const std::optional<EpisodePlace> kept = Kept();
     const QString misfit = kept ? kept->MisfitIn(blocks) : QString();
-    if (!misfit.isEmpty())
+    if (!misfit.isEmpty()) {
         Drop(misfit);
-    return !misfit.isEmpty();
+        return true;
+    }
+    // Not by `Keep`, since the episode may have grown, and the place then counts for less.
+    if (kept && kept->FittedTo(blocks) != *kept)
+        Preferences::Current().SetString(m_key, TextOf(kept->FittedTo(blocks)));
+    return false;
 }
 
 void DevicePlace::Drop(const QString& reason)
@@ -118,7 +127,7 @@ void DevicePlace::Keep(const EpisodePlace& place)
 {
     if (const auto kept = Kept(); kept && place <= *kept)
         return;
-    Preferences::Current().SetString(m_key, QString::number(place.hundredths) + ' ' + QString::number(place.index));
+    Preferences::Current().SetString(m_key, TextOf(place));
 }
 
 void DevicePlace::Settle(const EpisodePlace& stored)

@@ -18,9 +18,12 @@ struct EpisodePlace {
     static double ChatProgress(int shown, int blocks);
 
     double Progress() const { return hundredths / 100.0; }
-    /// Why no reader could reach this place in a chat episode of `blocks` blocks, or on a page where that is none;
-    /// empty where one could.
+    /// Why no version of a chat episode that now has `blocks` blocks, or of a page where that is none, could hold this
+    /// place; empty where one could. An episode may gain or lose blocks after a place in it was kept.
     QString MisfitIn(std::optional<int> blocks) const;
+    /// This place as a reader of the episode as it is now would hold it: in a chat episode, the progress that its
+    /// index gives among `blocks` blocks. Only for a place that fits.
+    EpisodePlace FittedTo(std::optional<int> blocks) const;
 
     int hundredths = 0;
     int index = 0;
@@ -43,8 +46,9 @@ public:
 
     /// What is kept, unless it is none, or damaged: then it is dropped, with a warning.
     std::optional<EpisodePlace> Kept();
-    /// Drops what is kept, with a warning, where no reader could have reached it in a chat episode of `blocks`
-    /// blocks, or on a page where that is none, and says whether it did.
+    /// Drops what is kept, with a warning, where no version of a chat episode of `blocks` blocks, or of a page where
+    /// that is none, could hold it, and says whether it did. What fits has its progress worked out again from its
+    /// index, as the episode is now.
     bool DropMisfit(std::optional<int> blocks);
     /// Drops what is kept, with a warning that gives the reason.
     void Drop(const QString& reason);

@@ -114,10 +114,9 @@ public:
 
     bool DropMisfit(std::optional<int> blocks)
     {
-        if (!m_device.DropMisfit(blocks))
-            return false;
-        m_kept.reset();
-        return true;
+        const bool dropped = m_device.DropMisfit(blocks);
+        m_kept = m_device.Kept(); // Its progress may have been worked out again.
+        return dropped;
     }
 
     void DropMissing()

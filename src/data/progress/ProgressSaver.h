@@ -22,7 +22,7 @@ public:
     void SaveKept(Notice onSaved = {});
     /// Saves for the current user, after the saves of this episode that are under way. `onSaved` always comes, later.
     void Save(int index, double progress, Notice onSaved = {});
-    /// Forgets the place kept on this device where no reader could have reached it in the episode's `blocks`, or on
+    /// Forgets the place kept on this device where no version of the episode could hold it in its `blocks`, or on
     /// a page where that is none, and says whether it did.
     bool DropMisfit(std::optional<int> blocks);
 

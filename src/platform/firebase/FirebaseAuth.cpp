@@ -29,7 +29,15 @@ std::optional<AuthUser> FirebaseAuth::CurrentUser() const
 
 void FirebaseAuth::CreateUser(const QString& email, const QString& password, Answer<AuthUser> answer)
 {
-    SignInBy("signUp", {{"email", email}, {"password", password}}, std::move(answer));
+    const QJsonObject body{{"email", email}, {"password", password}, {"returnSecureToken", true}};
+    Send("signUp", body, [=, this](const HttpResponse& response) {
+        // Where the first try had made the account before its connection closed, the second finds it taken, and
+        // the password that made it logs in.
+        if (response.wasSentAgain && response.ServiceError()["message"].toString().startsWith("EMAIL_EXISTS"))
+            return SignIn(email, password, answer);
+        Begin(response.Json().Ok() ? Result<QJsonObject>(response.Json().Value().object()) : AuthErrorOf(response),
+              answer);
+    });
 }
 
 void FirebaseAuth::SignIn(const QString& email, const QString& password, Answer<AuthUser> answer)
@@ -79,14 +87,19 @@ void FirebaseAuth::DeleteCurrentUser(Answer<> answer)
 
 void FirebaseAuth::Call(const QString& method, const QJsonObject& body, Answer<QJsonObject> answer)
 {
+    Send(method, body, [answer = std::move(answer)](const HttpResponse& response) {
+        const Result<QJsonDocument> json = response.Json();
+        answer(json.Ok() ? Result<QJsonObject>(json.Value().object()) : AuthErrorOf(response));
+    });
+}
+
+void FirebaseAuth::Send(const QString& method, const QJsonObject& body, std::function<void(const HttpResponse&)> done)
+{
     HttpRequest request = HttpRequest::Post(m_session->WithKey(m_session->project.identityUrl + ':' + method), body);
     // Every call is a reader's press, and a second sign-up would find the account that the first one made.
     request.isReadersOwn = true;
     request.isSentOnce = method == "signUp";
-    m_session->http.Send(request, [answer = std::move(answer)](const HttpResponse& response) {
-        const Result<QJsonDocument> json = response.Json();
-        answer(json.Ok() ? Result<QJsonObject>(json.Value().object()) : AuthErrorOf(response));
-    });
+    m_session->http.Send(request, std::move(done));
 }
 
 void FirebaseAuth::CallAsUser(const QString& method, const QJsonObject& body, Answer<> answer)
@@ -104,20 +117,24 @@ void FirebaseAuth::CallAsUser(const QString& method, const QJsonObject& body, An
 void FirebaseAuth::SignInBy(const QString& method, QJsonObject body, Answer<AuthUser> answer)
 {
     body["returnSecureToken"] = true;
-    Call(method, body, [this, answer = std::move(answer)](const Result<QJsonObject>& result) {
-        if (!result.Ok())
-            return answer(result.Failure());
-        const QJsonObject& account = result.Value();
-        if (account["needConfirmation"].toBool())
-            return answer(Error{Error::Code::AlreadyExists, "This e-mail address logs in another way."});
+    Call(method, body,
+         [this, answer = std::move(answer)](const Result<QJsonObject>& result) { Begin(result, answer); });
+}
 
-        const AuthUser user{account["localId"].toString(), account["email"].toString(),
-                            account["displayName"].toString(), account["isNewUser"].toBool()};
-        if (!IsValidId(user.uid) || !account["idToken"].isString())
-            return answer(UnreadableAnswer());
-        m_session->Begin(user, account);
-        answer(user);
-    });
+void FirebaseAuth::Begin(const Result<QJsonObject>& result, const Answer<AuthUser>& answer)
+{
+    if (!result.Ok())
+        return answer(result.Failure());
+    const QJsonObject& account = result.Value();
+    if (account["needConfirmation"].toBool())
+        return answer(Error{Error::Code::AlreadyExists, "This e-mail address logs in another way."});
+
+    const AuthUser user{account["localId"].toString(), account["email"].toString(), account["displayName"].toString(),
+                        account["isNewUser"].toBool()};
+    if (!IsValidId(user.uid) || !account["idToken"].isString())
+        return answer(UnreadableAnswer());
+    m_session->Begin(user, account);
+    answer(user);
 }
 
 } // namespace Zintu

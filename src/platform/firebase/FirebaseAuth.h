@@ -8,6 +8,8 @@
 
 namespace Zintu {
 
+struct HttpResponse;
+
 class FirebaseSession;
 
 /// Accounts in Firebase Authentication.
@@ -29,6 +31,9 @@ public:
 
 private:
     void Call(const QString& method, const QJsonObject& body, Answer<QJsonObject> answer);
+    void Send(const QString& method, const QJsonObject& body, std::function<void(const HttpResponse&)> done);
+    /// Takes the service's answer to a sign-in or a sign-up.
+    void Begin(const Result<QJsonObject>& result, const Answer<AuthUser>& answer);
     void CallAsUser(const QString& method, const QJsonObject& body, Answer<> answer);
     void SignInBy(const QString& method, QJsonObject body, Answer<AuthUser> answer);
 

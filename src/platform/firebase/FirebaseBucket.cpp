@@ -25,8 +25,14 @@ Result<ObjectMetadata> MetadataOf(const HttpResponse& response)
 
 void FirebaseBucket::GetMetadata(const QString& path, Answer<ObjectMetadata> answer)
 {
-    Send(path, {"GET", UrlOf(path)},
-         [answer = std::move(answer)](const HttpResponse& response) { answer(MetadataOf(response)); });
+    // Whoever asks has a copy on the device, or goes on to download one: neither waits beyond the patience.
+    const auto isAnswered = std::make_shared<bool>(false);
+    const auto once = [isAnswered, answer = std::move(answer)](const Result<ObjectMetadata>& metadata) {
+        if (!std::exchange(*isAnswered, true))
+            answer(metadata);
+    };
+    Send(path, {"GET", UrlOf(path)}, [once](const HttpResponse& response) { once(MetadataOf(response)); });
+    m_session->http.AfterPatience(m_tether.Tie([once] { once(HttpResponse().Failure()); }));
 }
 
 void FirebaseBucket::Download(const QString& path, const QString& localFile, Answer<> answer)

@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QTimer>
 
 namespace Zintu {
 
@@ -16,18 +17,17 @@ enum Status { BadRequest = 400, Unauthorized, Forbidden = 403, NotFound, Timeout
 
 HttpResponse ResponseOf(QNetworkReply& reply)
 {
-    // Qt numbers the faults of the connection first; those from there on restate the status, but for one.
+    // Qt numbers the faults of the connection first; those from there on restate the status. (One that Qt could not
+    // send again has no status either.)
     const QNetworkReply::NetworkError error = reply.error();
-    const bool brokeOff = (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) ||
-                          error == QNetworkReply::ContentReSendError;
-    if (brokeOff)
+    if (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)
         return {};
     return {reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply.readAll()};
 }
 
 /// A body that can be read only once. Qt sends a request again by itself when its connection closes before the
-/// answer, which the server may have acted on already; with this it fails the request instead. (A `QBuffer` would not
-/// do: Qt reads its bytes straight from its array.)
+/// answer, which the server may have acted on already; with this it fails the request with `ContentReSendError`
+/// instead. (A `QBuffer` would not do: Qt reads its bytes straight from its array.)
 class BodyReadOnce final : public QIODevice {
 public:
     BodyReadOnce(QByteArray body, QObject* parent) : QIODevice(parent), m_body(std::move(body))
@@ -110,7 +110,11 @@ Error UnreadableAnswer()
     return {Error::Code::Unavailable, "The server's answer could not be read. Check your connection and try again."};
 }
 
-Http::Http(const Device& device, std::chrono::milliseconds timeout) : m_device(device), m_timeout(timeout) {}
+Http::Http(const Device& device, std::chrono::milliseconds timeout)
+    : m_device(device), m_timeout(timeout), m_patience(std::min(timeout / 4, std::chrono::milliseconds(1000)))
+{
+    m_age.start();
+}
 
 Http::~Http() = default;
 
@@ -137,7 +141,52 @@ void Http::Probe(const QString& url, const std::function<void()>& done,
         timeout);
 }
 
-void Http::Transmit(const HttpRequest& request, Done done, std::optional<std::chrono::milliseconds> timeout)
+void Http::AfterPatience(const std::function<void()>& then)
+{
+    // The silence, if any, is told first, so that whatever `then` asks for next goes by it.
+    QTimer::singleShot(m_patience, Qt::PreciseTimer, this, [this, then] {
+        TellSilence();
+        then();
+    });
+}
+
+void Http::TellSilence()
+{
+    const qint64 now = m_age.elapsed();
+    const bool isSilent = std::ranges::any_of(m_waiting, [&](const std::shared_ptr<qint64>& sentAt) {
+        return std::max(*sentAt, m_lastHeard) + m_patience.count() <= now;
+    });
+    if (isSilent)
+        emit silent();
+}
+
+void Http::Watch(QNetworkReply& reply)
+{
+    // From when the last of the request went out, so that a slow upload does not count as silence.
+    const auto sentAt = std::make_shared<qint64>(m_age.elapsed());
+    const auto heard = [this] { m_lastHeard = m_age.elapsed(); };
+    connect(&reply, &QNetworkReply::uploadProgress, &reply, [this, sentAt] { *sentAt = m_age.elapsed(); });
+    connect(&reply, &QNetworkReply::metaDataChanged, &reply, heard);
+    connect(&reply, &QNetworkReply::readyRead, &reply, heard);
+    m_waiting.insert(&reply, sentAt);
+    WatchFrom(reply, sentAt);
+}
+
+void Http::WatchFrom(QNetworkReply& reply, const std::shared_ptr<qint64>& sentAt)
+{
+    const auto due = [this, sentAt] { return std::max(*sentAt, m_lastHeard) + m_patience.count(); };
+    QTimer::singleShot(std::max<qint64>(due() - m_age.elapsed(), 0), Qt::PreciseTimer, &reply,
+                       [=, this, reply = &reply] {
+                           if (reply->isFinished())
+                               return;
+                           if (due() > m_age.elapsed())
+                               return WatchFrom(*reply, sentAt);
+                           emit silent();
+                       });
+}
+
+void Http::Transmit(const HttpRequest& request, Done done, std::optional<std::chrono::milliseconds> timeout,
+                    bool isSentAgain)
 {
     if (!m_network)
         m_network = std::make_unique<QNetworkAccessManager>();
@@ -159,9 +208,18 @@ void Http::Transmit(const HttpRequest& request, Done done, std::optional<std::ch
     } else {
         reply = m_network->sendCustomRequest(head, request.verb, request.body);
     }
-    const auto finish = [this, reply, done = std::move(done), pending = PendingWork()] {
+    Watch(*reply);
+    const auto finish = [=, this, done = std::move(done), pending = PendingWork()] {
         reply->deleteLater();
-        const HttpResponse response = ResponseOf(*reply);
+        m_waiting.remove(reply);
+        // A connection that closes before any answer was, most often, one that the server had closed while idle, and
+        // then the request never reached it. Once more at once costs nothing, and the caller hears that it went again.
+        if (request.isSentOnce && !isSentAgain && reply->error() == QNetworkReply::ContentReSendError)
+            return Transmit(request, done, timeout, true);
+        HttpResponse response = ResponseOf(*reply);
+        response.wasSentAgain = isSentAgain;
+        if (response.status != 0)
+            m_lastHeard = m_age.elapsed();
         emit requestEnded(response.status != 0);
         done(response);
     };

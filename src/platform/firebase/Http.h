@@ -2,6 +2,8 @@
 
 #include "platform/services/Result.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
@@ -10,6 +12,7 @@
 #include <memory>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace Zintu {
 
@@ -24,7 +27,8 @@ struct HttpRequest {
     QByteArray body;
     QByteArray contentType;
     QByteArray authorization;
-    /// The server may act on it as soon as it arrives, so that it goes out only when its caller sends it.
+    /// The server may act on it as soon as it arrives, so that Qt never sends it again by itself. Where its connection
+    /// closes before any answer, most often one that the server had closed while idle, it goes once more at once.
     bool isSentOnce = false;
     /// A reader pressed for it: it is tried even while the device counts as offline by the last probe.
     bool isReadersOwn = false;
@@ -43,6 +47,9 @@ struct HttpResponse {
 
     int status = 0; ///< 0 when no whole answer came.
     QByteArray body;
+    /// A request sent once went again, since its first connection closed before any answer: the server may have
+    /// acted on the first.
+    bool wasSentAgain = false;
 };
 
 /// For a success whose body is not what the service would send.
@@ -69,15 +76,34 @@ public:
     /// The device's word on the network comes from how the requests end, and from probes made now and then.
     void SetProbed() { m_isProbed = true; }
 
+    /// How long a reader waits on the network for what the device holds: a connection that works has answered by
+    /// then, and one that has said nothing for as long counts as silent.
+    std::chrono::milliseconds Patience() const { return m_patience; }
+    /// Calls `then` once the patience has passed, on the main thread, unless this has gone by then.
+    void AfterPatience(const std::function<void()>& then);
+
 signals:
     void requestEnded(bool wasAnswered);
+    /// A request has waited a patience, and for as long nothing has come back from any: the connection neither
+    /// refuses nor answers. The request itself waits on until its own time-out.
+    void silent();
 
 private:
-    void Transmit(const HttpRequest& request, Done done, std::optional<std::chrono::milliseconds> timeout = {});
+    void Transmit(const HttpRequest& request, Done done, std::optional<std::chrono::milliseconds> timeout = {},
+                  bool isSentAgain = false);
+
+    void Watch(QNetworkReply& reply);
+    void WatchFrom(QNetworkReply& reply, const std::shared_ptr<qint64>& sentAt);
+    /// Emits `silent` where a request has waited a patience, and nothing has come back for as long.
+    void TellSilence();
 
     const Device& m_device;
     std::chrono::milliseconds m_timeout;
+    std::chrono::milliseconds m_patience;
     bool m_isProbed = false;
+    QElapsedTimer m_age;
+    qint64 m_lastHeard = -1;                                  ///< By `m_age`, when a byte last came back.
+    QHash<QNetworkReply*, std::shared_ptr<qint64>> m_waiting; ///< When each request under way last sent.
     std::unique_ptr<QNetworkAccessManager> m_network;
     QObject m_listener; ///< Goes first, so that the requests which the manager aborts as it goes are not heard of.
 };

@@ -10,6 +10,10 @@ Reachability::Reachability(Http& http, QString probeUrl) : QObject(&http), m_htt
 {
     http.SetProbed();
     connect(&http, &Http::requestEnded, this, &Reachability::Set);
+    connect(&http, &Http::silent, this, [this] {
+        m_lastSilence.start();
+        Set(false);
+    });
 
     // The system's word is only a hint: it knows nothing of a dead router, or of an emulator on this machine.
     if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
@@ -34,8 +38,11 @@ void Reachability::Probe()
 
 void Reachability::Recheck(const std::function<void()>& then)
 {
-    // A reader waits on it, and a connection that works answers well within this.
-    constexpr std::chrono::seconds longestWait(3);
+    // A connection that works answers a probe well within twice the patience. Where one has just kept silent for a
+    // patience, a probe would only wait as long again for the same.
+    const std::chrono::milliseconds longestWait = 2 * m_http.Patience();
+    if (!m_isReachable && m_lastSilence.isValid() && m_lastSilence.elapsed() < longestWait.count())
+        return then();
     m_http.Probe(m_probeUrl, then, longestWait);
 }
 

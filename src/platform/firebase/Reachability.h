@@ -2,6 +2,7 @@
 
 #include "platform/firebase/Backoff.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 
 namespace Zintu {
@@ -17,7 +18,8 @@ public:
     /// It ends with `http`. Any answer from `probeUrl` counts, whatever its status.
     Reachability(Http& http, QString probeUrl);
 
-    /// Probes now, and calls `then` once the probe has ended, within a few seconds.
+    /// Probes now, and calls `then` once the probe has ended, within a few seconds; at once where the connection
+    /// has just kept silent.
     void Recheck(const std::function<void()>& then);
 
 signals:
@@ -30,6 +32,7 @@ private:
     Http& m_http;
     QString m_probeUrl;
     bool m_isReachable = true;
+    QElapsedTimer m_lastSilence;
     Backoff m_probes;
 };
 

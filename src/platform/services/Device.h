@@ -27,7 +27,8 @@ public:
     virtual bool IsOnline() const = 0;
     /// Asks again at once whether the backend can be reached, where only probes tell, and then calls `then`, on the
     /// main thread. A reader's press that needs the network goes by this rather than by the last probe.
-    virtual void Recheck(std::function<void()> then) { then(); }
+    // Those that override it keep `then` for later.
+    virtual void Recheck(std::function<void()> then) { then(); } // NOLINT(performance-unnecessary-value-param)
 
     // In pixels.
     virtual int ScreenHeight() const = 0;

@@ -184,6 +184,32 @@ TEST_F(FirebaseConnection, AnAdditionWhoseAnswerWasLostIsNotMadeTwice)
     EXPECT_TRUE(Exists("taps/" + id));
 }
 
+TEST_F(FirebaseConnection, AConnectionThatClosesBeforeAnyAnswerCostsAWriteOrASignUpNothing)
+{
+    // As one that the server closed while it was idle does, where the request then never reached it.
+    server.On(":commit", {{ScriptedServer::dropsTheConnection}, committed});
+    EXPECT_TRUE(Await([](auto answer) { Store().Set("a/1", {{"n", 1}}, answer); }).Ok());
+    EXPECT_EQ(server.Requests(":commit").size(), 2) << "At once, and not by a retry of the queue's.";
+    EXPECT_TRUE(IsOnline());
+
+    // Where the first try had made the account, the second finds it, and the password logs in.
+    const QByteArray account = R"({"localId": "ann", "idToken": "t", "refreshToken": "r", "expiresIn": "3600"})";
+    server.On(":signUp", {{ScriptedServer::dropsTheConnection}, Refusal(400, "EMAIL_EXISTS")});
+    server.On(":signInWithPassword", {{200, account}});
+    EXPECT_EQ(SignUp("ann@example.com", "secret-word").uid, "ann");
+    EXPECT_EQ(server.Requests(":signInWithPassword")[0].Json()["password"], "secret-word");
+
+    // Twice running, the connection counts as lost, and an account that another made is no sign-up of ours.
+    server.On(":commit", {{ScriptedServer::dropsTheConnection}, {ScriptedServer::dropsTheConnection}, committed});
+    EXPECT_TRUE(Await([](auto answer) { Store().Set("a/2", {{"n", 2}}, answer); }).Ok()) << "Kept on the device.";
+    EXPECT_FALSE(IsOnline());
+    SetOnline(true);
+    server.On(":signUp", {Refusal(400, "EMAIL_EXISTS")});
+    EXPECT_EQ(CodeOf(Await<AuthUser>(
+                  [](auto answer) { Services::Current().auth->CreateUser("ann@example.com", "secret-word", answer); })),
+              Code::AlreadyExists);
+}
+
 TEST_F(FirebaseConnection, ATallyIsWorkedOutAgainWhenAnotherWriteCameBetween)
 {
     const auto place = [](const QByteArray& progress, const QByteArray& time) -> Response {

@@ -2,6 +2,9 @@
 #include "support/FirebaseServers.h"
 #include "support/LosingProxy.h"
 
+#include <QElapsedTimer>
+#include <QJsonArray>
+
 namespace Zintu::Test {
 
 namespace {
@@ -37,7 +40,7 @@ protected:
     LosingProxy proxy{FirestorePort()};
 };
 
-TEST_F(FirebaseLostAnswer, ATallyWhoseAnswerWasLostCountsOnceAndGoesAgainOnlyFromTheQueue)
+TEST_F(FirebaseLostAnswer, ATallyWhoseAnswerWasLostCountsOnceThoughItGoesAgain)
 {
     Put("places/a", {{"progress", 0.25}});
     Put("tallies/sum", {{"total", 2.25}});
@@ -46,13 +49,14 @@ TEST_F(FirebaseLostAnswer, ATallyWhoseAnswerWasLostCountsOnceAndGoesAgainOnlyFro
     Raise(0.75);
     clock.Advance(60);
 
-    // Each try reads the place again, and nothing else sends the commit that went unanswered. Probes come between.
+    // Qt never sends it again by itself. It goes once more at once, which the server turns down, as the place has
+    // changed since it was read, and then the place is read again. Probes come between.
     QStringList calls;
     for (const QString& target : proxy.Targets().sliced(before)) {
         if (target.contains(':'))
             calls.append(target.section(':', -1));
     }
-    EXPECT_THAT(calls, testing::ElementsAre("batchGet", "commit", "batchGet", "commit"));
+    EXPECT_THAT(calls, testing::ElementsAre("batchGet", "commit", "commit", "batchGet", "commit"));
     EXPECT_EQ(proxy.MostAtOnce(":commit"), 1);
     RestartAs("second");
     EXPECT_EQ(Read("places/a")["progress"], 0.75);
@@ -72,6 +76,80 @@ TEST_F(FirebaseLostAnswer, AWriteIsNeverAtTheServerTwiceThoughItTimesOutAndTheCo
 
     EXPECT_EQ(Commits(), 4) << "Once, and once more after the time-out.";
     EXPECT_EQ(proxy.MostAtOnce(":commit"), 1);
+    RestartAs("second");
+    EXPECT_EQ(Read("tallies/sum")["total"], 2.75);
+}
+
+TEST_F(FirebaseLostAnswer, ATallyIsWorkedOutAgainWhenAnotherWriteCameBetweenItsReadAndItsCommit)
+{
+    Put("places/a", {{"progress", 0.25}});
+    Put("tallies/sum", {{"total", 2.25}});
+    const qsizetype before = proxy.Targets().size();
+    // Another device takes the place to a half and adds its gain, while this one's commit is on its way.
+    proxy.BeforePassing(":commit", [this] {
+        const auto update = [](const QString& path, const QString& field, double value) {
+            const QJsonObject fields{{field, QJsonObject{{"doubleValue", value}}}};
+            return QJsonObject{{"update", QJsonObject{{"name", FirebaseServers::NameOf(path)}, {"fields", fields}}}};
+        };
+        const QJsonArray writes{update("places/a", "progress", 0.5), update("tallies/sum", "total", 2.5)};
+        EXPECT_EQ(servers.Call(":commit", {{"writes", writes}}).first, 200);
+    });
+    Raise(0.75);
+    Settle();
+
+    QStringList calls;
+    for (const QString& target : proxy.Targets().sliced(before))
+        calls.append(target.section(':', -1));
+    EXPECT_THAT(calls, testing::ElementsAre("batchGet", "commit", "batchGet", "commit"));
+    RestartAs("second");
+    EXPECT_EQ(Read("places/a")["progress"], 0.75);
+    EXPECT_EQ(Read("tallies/sum")["total"], 2.75) << "Each gain once.";
+}
+
+/// The same, with a time-out of many patiences, as on a phone.
+class FirebaseSilentConnection : public FirebaseLostAnswer {
+protected:
+    void Configure(Options& options) override
+    {
+        FirebaseLostAnswer::Configure(options);
+        options.requestTimeout = std::chrono::seconds(4);
+    }
+
+    /// The seconds, really passed, until `isDone`.
+    double SecondsUntil(const std::function<bool()>& isDone)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        clock.RunUntil(isDone);
+        return double(timer.elapsed()) / 1000;
+    }
+};
+
+TEST_F(FirebaseSilentConnection, HoldsNoReaderForWhatTheDeviceHasAndSendsTheWriteOnceWhenItAnswers)
+{
+    Put("places/a", {{"progress", 0.25}});
+    Put("tallies/sum", {{"total", 2.25}});
+    EXPECT_EQ(Read("places/a")["progress"], 0.25);
+    const qsizetype before = Commits();
+    proxy.StallAnswers("/documents", 1000); // Probes too.
+
+    std::optional<Result<MaybeDocument>> read;
+    Store().Get("places/a", Source::ServerOrCache, [&](const Result<MaybeDocument>& answer) { read = answer; });
+    EXPECT_LT(SecondsUntil([&] { return read.has_value(); }), 2);
+    EXPECT_EQ(ValueOf(*read).value_or(DocumentMap())["progress"], 0.25);
+    EXPECT_LT(SecondsUntil([] { return !IsOnline(); }), 1) << "A connection that says nothing counts as none.";
+
+    std::optional<Result<>> written;
+    Store().MergeAndTally("places/a", {{"progress", FieldValue::Maximum(0.75)}}, "tallies/sum",
+                          {{"total", FieldValue::GainOf("progress")}},
+                          [&](const Result<>& answer) { written = answer; });
+    EXPECT_LT(SecondsUntil([&] { return written.has_value(); }), 0.5);
+    EXPECT_TRUE(written->Ok()) << "It is on the device's disk.";
+
+    proxy.LoseAnswers("/documents", 0);
+    clock.RunUntil([&] { return Commits() > before; });
+    clock.Advance(60);
+    EXPECT_EQ(Commits(), before + 1);
     RestartAs("second");
     EXPECT_EQ(Read("tallies/sum")["total"], 2.75);
 }

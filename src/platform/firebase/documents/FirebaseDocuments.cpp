@@ -20,7 +20,7 @@ void CreateTables(Database& database)
 } // namespace
 
 FirebaseDocuments::FirebaseDocuments(std::shared_ptr<FirebaseSession> session, const Device& device)
-    : m_session(std::move(session)),
+    : m_device(device), m_session(std::move(session)),
       m_database(device.DataFolder() + "/firestore-" + m_session->project.id + ".sqlite", CreateTables),
       m_client(*m_session), m_queue(device, *m_session, m_client, m_turns, m_database)
 {
@@ -43,18 +43,49 @@ void FirebaseDocuments::Run(const Query& query, Source source, Answer<QList<Docu
 template <typename What, typename T>
 void FirebaseDocuments::Read(const What& what, const QString& scope, Source source, Answer<T> answer)
 {
+    // A read that may be answered from the cache gives way to it once the server has taken a patience, and what the
+    // server says later still goes into the cache. One that may not fails then, where the connection is silent.
+    const auto isAnswered = std::make_shared<bool>(false);
     const auto onFetched = [=, this](const Result<T>& fetched) {
-        if (fetched.Ok() || (source == Source::ServerOrCache && fetched.Failure().code == Error::Code::Unavailable))
+        const bool wasAnswered = std::exchange(*isAnswered, true);
+        if (!wasAnswered &&
+            (fetched.Ok() || (source == Source::ServerOrCache && fetched.Failure().code == Error::Code::Unavailable)))
             AnswerFromCache(what, fetched, answer);
-        else
+        else if (!wasAnswered)
             answer(fetched);
+        else if (fetched.Ok())
+            AnswerFromCache<What, T>(what, fetched, [](const Result<T>&) {});
         m_turns.EndRead(scope);
     };
-    const auto fetch = [=, this] { m_turns.BeginRead(scope, [=, this] { m_client.Read(what, onFetched); }); };
+    const auto fetch = [=, this] {
+        m_turns.BeginRead(scope, [=, this] {
+            m_client.Read(what, onFetched);
+            m_session->http.AfterPatience(m_tether.Tie([=, this] {
+                if (source == Source::ServerOrCache)
+                    GiveWay(what, isAnswered, answer);
+                else if (!m_device.IsOnline() && !std::exchange(*isAnswered, true))
+                    answer(OfflineError()); // The connection has just been found silent.
+            }));
+        });
+    };
 
     if (source == Source::ServerOrCache)
         return fetch();
     m_queue.WhenSent([=](const Result<>& sent) { sent.Ok() ? fetch() : answer(sent.Failure()); });
+}
+
+template <typename What, typename T>
+void FirebaseDocuments::GiveWay(const What& what, const std::shared_ptr<bool>& isAnswered, Answer<T> answer)
+{
+    if (*isAnswered)
+        return;
+    const auto read = [what, uid = m_session->Uid()](Database& database) {
+        return DocumentCache::Read(database, uid, what);
+    };
+    m_database.Run<T>(read, [isAnswered, answer = std::move(answer)](const Result<T>& cached) {
+        if (cached.Ok() && !std::exchange(*isAnswered, true))
+            answer(cached);
+    });
 }
 
 template <typename What, typename T>

@@ -5,6 +5,7 @@
 #include "platform/firebase/documents/FirestoreClient.h"
 #include "platform/firebase/documents/Turns.h"
 #include "platform/firebase/documents/WriteQueue.h"
+#include "platform/runtime/Tether.h"
 
 namespace Zintu {
 
@@ -23,13 +24,18 @@ private:
     void Read(const What& what, const QString& scope, Source source, Answer<T> answer);
     template <typename What, typename T>
     void AnswerFromCache(const What& what, const Result<T>& fetched, Answer<T> answer);
+    /// Answers from the cache alone, where that holds what is asked for.
+    template <typename What, typename T>
+    void GiveWay(const What& what, const std::shared_ptr<bool>& isAnswered, Answer<T> answer);
     void Write(const DocumentWrite& write, Answer<> answer) override;
 
+    const Device& m_device;
     std::shared_ptr<FirebaseSession> m_session;
     DatabaseThread m_database;
     FirestoreClient m_client;
     Turns m_turns;
     WriteQueue m_queue;
+    Tether m_tether;
 };
 
 } // namespace Zintu

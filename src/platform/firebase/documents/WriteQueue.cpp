@@ -7,16 +7,25 @@
 #include "platform/firebase/documents/Turns.h"
 #include "platform/firebase/documents/WriteTable.h"
 #include "platform/services/Device.h"
+#include "platform/services/Support.h"
 
 #include <QDebug>
+#include <QPointer>
 
 namespace Zintu {
 
-WriteQueue::WriteQueue(const Device& device, const FirebaseSession& session, FirestoreClient& client, Turns& turns,
+WriteQueue::WriteQueue(const Device& device, FirebaseSession& session, FirestoreClient& client, Turns& turns,
                        DatabaseThread& database)
     : m_device(device), m_session(session), m_client(client), m_turns(turns), m_database(database)
 {
-    connect(&device, &Device::onlineChanged, this, &WriteQueue::Resume);
+    connect(&device, &Device::onlineChanged, this, [this] {
+        // The write under way may wait out its time-out on a silent connection; nobody need wait with it.
+        if (!m_device.IsOnline()) {
+            AnswerWriters();
+            AnswerWaiting(OfflineError());
+        }
+        Resume();
+    });
     connect(&session, &FirebaseSession::userChanged, this, &WriteQueue::Resume);
     SendNext();
 }
@@ -26,9 +35,14 @@ void WriteQueue::Add(const PendingWrite& write, Answer<> answer)
     const auto onQueued = [this, answer = std::move(answer)](const Result<qint64>& id) {
         if (!id.Ok())
             return answer(id.Failure());
-        if (m_retries.IsWaiting())
+        if (m_retries.IsWaiting() || !m_device.IsOnline())
             return answer({});
         m_writers.insert(id.Value(), answer);
+        // Safe on disk, it need not hold up a reader beyond the patience.
+        m_session.http.AfterPatience([self = QPointer(this), id = id.Value()] {
+            if (const Answer<> writer = self ? self->m_writers.take(id) : Answer<>())
+                writer({});
+        });
         SendNext();
     };
     m_database.Run<qint64>([write](Database& database) { return WriteTable::Append(database, write); }, onQueued);

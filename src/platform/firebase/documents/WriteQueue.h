@@ -19,10 +19,11 @@ class Turns;
 /// returning connection or a change of user only asks for the next, and waits for that one's outcome.
 class WriteQueue : public QObject {
 public:
-    WriteQueue(const Device& device, const FirebaseSession& session, FirestoreClient& client, Turns& turns,
+    WriteQueue(const Device& device, FirebaseSession& session, FirestoreClient& client, Turns& turns,
                DatabaseThread& database);
 
-    /// Answers as the server does. When that cannot be reached, the write is safe on disk and counts as done.
+    /// Answers as the server does. When that cannot be reached, or takes more than the patience, the write is safe on
+    /// disk and counts as done.
     void Add(const PendingWrite& write, Answer<> answer);
     /// Answers once the server has every write that this user has added so far, or cannot be reached.
     void WhenSent(Answer<> answer);
@@ -38,7 +39,7 @@ private:
     void AnswerWaiting(const Result<>& outcome);
 
     const Device& m_device;
-    const FirebaseSession& m_session;
+    FirebaseSession& m_session;
     FirestoreClient& m_client;
     Turns& m_turns;
     DatabaseThread& m_database;
