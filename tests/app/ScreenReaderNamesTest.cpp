@@ -1,6 +1,7 @@
 #include "accounts/AccountsTest.h"
 #include "config/Config.h"
 #include "core/dates/DatePicker.h"
+#include "platform/runtime/accessibility/base/Nodes.h"
 #include "platform/services/Services.h"
 #include "support/ChatTest.h"
 #include "support/Pictures.h"
@@ -80,16 +81,35 @@ TEST_F(ChatBubbles, AreHeardAsOneWithTheirSpeakerAlsoWhereARunGoesOn)
 
 using ReaderNodes = WithScreenReader<ChatTest>;
 
-TEST_F(ReaderNodes, TheProgressBarIsWhereItIsDrawnDownTheRightEdge)
+/// Where a node is told to lie, in the window's pixels: Qt gives its corner in pixels and its size in the canvas's
+/// units.
+QRectF ToldBox(const QAccessibleInterface* node, const QQuickWindow& window)
+{
+    const QRect told = node->rect();
+    const QQuickItem* canvas = window.contentItem()->childItems().value(0);
+    const qreal scale = canvas ? Accessibility::SceneRect(canvas).width() / canvas->width() : 1;
+    return {QPointF(window.mapFromGlobal(told.topLeft())), QSizeF(told.size()) * scale};
+}
+
+TEST_F(ReaderNodes, AreToldWhereTheyAreDrawnTurnedOrNarrowerThanTheirItems)
 {
     AddLines(2);
     Open();
-    const QAccessibleInterface* progress = NodeNamed(Tree(), "Progress");
-    ASSERT_TRUE(progress);
-    const QRect box = progress->rect();
-    const QRect window(phone->Window().position(), phone->Window().size());
-    EXPECT_GT(box.height(), 20 * box.width());
-    EXPECT_GE(box.right(), window.right() - 10);
+    const QRectF window(QPointF(), phone->Window().size());
+
+    // The progress bar is a row of segments turned to run down the right edge.
+    const QRectF progress = ToldBox(NodeNamed(Tree(), "Progress"), phone->Window());
+    EXPECT_GT(progress.height(), 20 * progress.width());
+    EXPECT_GE(progress.right(), window.right() - 10);
+
+    // A short line is laid out in the room of the longest, and is told within its bubble.
+    QAccessibleInterface* line = NodeNamed(Tree(), "Line 0.");
+    ASSERT_TRUE(line);
+    const auto* text = qobject_cast<QQuickItem*>(line->object());
+    const QRectF bubble = Accessibility::SceneRect(text->parentItem()).adjusted(-2, -2, 2, 2);
+    const QRectF told = ToldBox(line, phone->Window());
+    EXPECT_TRUE(bubble.contains(told)) << "told at " << told.x() << "," << told.y() << " " << told.width() << "x"
+                                       << told.height();
 }
 
 TEST_F(ReaderNodes, OnlyTheEndPanelsLikeIsAToggle)

@@ -78,7 +78,7 @@ void Listing::Visit(QQuickItem* item, QRectF clip)
         if (Marks::IsHeader(child))
             m_headers.append(child);
         if (IsNode(child)) {
-            m_drawn.push_back({child, SceneRect(child) & clip, Drawn::Kind::Node});
+            m_drawn.push_back({child, DrawnRect(child) & clip, Drawn::Kind::Node});
         } else if (IsScrolling(child)) {
             const std::size_t at = m_drawn.size();
             m_drawn.push_back({child, SceneRect(child) & clip, Drawn::Kind::View});
