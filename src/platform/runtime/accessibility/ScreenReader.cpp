@@ -13,8 +13,13 @@ using Accessibility::Handover;
 
 ScreenReader::ScreenReader(QObject* owner) : QObject(owner), Marks(qobject_cast<QQuickItem*>(owner))
 {
-    if (m_item)
-        connect(m_item, &QQuickItem::visibleChanged, this, &ScreenReader::OnShownChange);
+    if (!m_item)
+        return;
+    connect(m_item, &QQuickItem::visibleChanged, this, &ScreenReader::OnShownChange);
+    connect(m_item, &QQuickItem::visibleChanged, this, [this] {
+        if (!m_item->isVisible())
+            DropHeld();
+    });
 }
 
 ScreenReader::~ScreenReader()

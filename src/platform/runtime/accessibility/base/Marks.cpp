@@ -96,6 +96,8 @@ bool Marks::SetWaits(bool waits)
 
 void Marks::MakeHeld()
 {
+    if (!m_item || !m_item->isVisible())
+        return DropHeld();
     // A press that starts another wait holds those after it again.
     while (!m_waits && !m_held.isEmpty()) {
         const auto [node, action] = m_held.takeFirst();
