@@ -1,4 +1,5 @@
 #include "accounts/AccountsTest.h"
+#include "platform/runtime/accessibility/focus/Focus.h"
 #include "support/ChatTest.h"
 #include "support/Pictures.h"
 #include "support/ScreenReading.h"
@@ -203,6 +204,19 @@ TEST_F(FocusBackHome, StaysOnTheCardThatOpenedTheCoverPageThoughBackHasGone)
     EXPECT_EQ(Focused(), "Rain Check");
 }
 
+namespace {
+
+/// The names of the nodes that a screen reader was moved to, in order.
+QStringList focusTold;
+
+void HearFocus(QQuickItem* item)
+{
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(item);
+    focusTold.append(node ? node->text(QAccessible::Name) : QString());
+}
+
+} // namespace
+
 class ChatLinesTold : public WithScreenReader<ChatTest> {
 protected:
     /// Presses what the screen reader is on, as a reader who double-taps where they are.
@@ -251,6 +265,32 @@ TEST_F(ChatLinesTold, APictureThatFillsTheScreenIsToldAsOneAndOneInTheConversati
     PressFocused();
     phone->Wait(3);
     EXPECT_EQ(Focused(), "Line 4.") << Reachable().join(", ").toStdString();
+}
+
+TEST_F(ChatLinesTold, EveryLineThatQuickDoublePressesBringIsToldInOrder)
+{
+    AddLines(30);
+    Open();
+    phone->Wait(1);
+    focusTold.clear();
+    Accessibility::Focus::overhear = HearFocus;
+    for (int twice = 0; twice < 10; ++twice) {
+        QAccessibleInterface* next = NodeNamed(Tree(), "Next");
+        ASSERT_TRUE(next);
+        next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        phone->Wait(0.5);
+    }
+    phone->Wait(2);
+    Accessibility::Focus::overhear = nullptr;
+
+    QStringList came;
+    for (int line = 1; line < Reader().c; ++line)
+        came.append(QString("Line %1.").arg(line));
+    ASSERT_THAT(came, SizeIs(Gt(10)));
+    QStringList told = HeardInOrder(focusTold, came);
+    told.erase(std::unique(told.begin(), told.end()), told.end());
+    EXPECT_EQ(told, came);
 }
 
 } // namespace Zintu::Test

@@ -393,21 +393,38 @@ void PrintTo(const DateForm& form, std::ostream* out)
     *out << form.name;
 }
 
-class ChosenDate : public WithScreenReader<AccountsTest>, public WithParamInterface<DateForm> {};
+class ChosenDate : public WithScreenReader<AccountsTest>, public WithParamInterface<DateForm> {
+protected:
+    void OpenPicker()
+    {
+        Launch();
+        if (GetParam().signsUp) {
+            phone->Tap("Sign up with e-mail");
+            Fill("E-mail", {"ada@example.com", password, password});
+            DismissAlerts();
+        } else {
+            LogIn();
+            phone->Wait(4);
+            Walk({"Profile", "Edit profile"});
+        }
+        Walk({"Date of birth"});
+    }
+
+    /// What the field says once OK has kept the date that the wheels show, in the year given.
+    void ExpectKept(int year)
+    {
+        const QDate today = DatePicker::Today();
+        Walk({"OK"});
+        const QDate chosen(year, today.month(), std::min(today.day(), QDate(year, today.month(), 1).daysInMonth()));
+        QAccessibleInterface* field = NodeNamed(Tree(), "Date of birth");
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->text(QAccessible::Description), QLocale(QLocale::English).toString(chosen, "d MMMM yyyy"));
+    }
+};
 
 TEST_P(ChosenDate, TheArrowKeysChooseWhatOkCommitsAndTheFieldSays)
 {
-    Launch();
-    if (GetParam().signsUp) {
-        phone->Tap("Sign up with e-mail");
-        Fill("E-mail", {"ada@example.com", password, password});
-        DismissAlerts();
-    } else {
-        LogIn();
-        phone->Wait(4);
-        Walk({"Profile", "Edit profile"});
-    }
-    Walk({"Date of birth"});
+    OpenPicker();
 
     const QDate today = DatePicker::Today();
     const QString year = QString::number(today.year() - 2);
@@ -421,13 +438,49 @@ TEST_P(ChosenDate, TheArrowKeysChooseWhatOkCommitsAndTheFieldSays)
     QAccessibleInterface* shown = NodeNamed(Tree(), year);
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shown->state().selected) << "the year the column rests on is the one chosen";
+    ExpectKept(today.year() - 2);
+}
 
-    Walk({"OK"});
-    const QDate chosen(today.year() - 2, today.month(),
-                       std::min(today.day(), QDate(today.year() - 2, today.month(), 1).daysInMonth()));
-    QAccessibleInterface* field = NodeNamed(Tree(), "Date of birth");
-    ASSERT_TRUE(field);
-    EXPECT_EQ(field->text(QAccessible::Description), QLocale(QLocale::English).toString(chosen, "d MMMM yyyy"));
+TEST_P(ChosenDate, AScrollOrAnArrowTurnsTheWheelToTheYearItPicksWhereTheScreenReaderGoes)
+{
+    OpenPicker();
+    const int thisYear = DatePicker::Today().year();
+    // The year the screen reader is on, which its wheel is to show chosen in its middle, with no row cut off.
+    const auto expectOnChosenYear = [this](int year) {
+        ASSERT_EQ(Focused(), QString::number(year));
+        const QAccessibleInterface* node = QAccessible::queryAccessibleInterface(ScreenReader::Focused());
+        EXPECT_TRUE(node->state().selected);
+        const QQuickItem* wheel = ScreenReader::Focused()->parentItem()->parentItem();
+        const QRectF shows = Accessibility::SceneRect(wheel);
+        EXPECT_NEAR(Accessibility::SceneRect(ScreenReader::Focused()).center().y(), shows.center().y(), 1);
+        for (int index = 0; index < Tree()->childCount(); ++index) {
+            const QAccessibleInterface* row = Tree()->child(index);
+            const auto* item = row ? qobject_cast<QQuickItem*>(row->object()) : nullptr;
+            if (item && row->text(QAccessible::Description) == "Year") {
+                EXPECT_TRUE(shows.adjusted(-1, -1, 1, 1).contains(Accessibility::SceneRect(item)))
+                    << row->text(QAccessible::Name).toStdString() << " is cut off";
+            }
+        }
+    };
+
+    QAccessibleInterface* year = NodeNamed(Tree(), QString::number(thisYear));
+    ASSERT_TRUE(year);
+    year->actionInterface()->doAction(QAccessibleActionInterface::scrollDownAction());
+    phone->Wait(1);
+    const int paged = Focused().toInt();
+    EXPECT_LE(paged, thisYear - 3) << "by the rows that show";
+    expectOnChosenYear(paged);
+
+    QAccessible::queryAccessibleInterface(ScreenReader::Focused())
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::scrollDownAction());
+    phone->Wait(1);
+    expectOnChosenYear(2 * paged - thisYear);
+
+    phone->Press(Qt::Key_Up);
+    phone->Wait(1);
+    expectOnChosenYear(2 * paged - thisYear + 1);
+    ExpectKept(2 * paged - thisYear + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ChosenDate, Values(DateForm{"ProfileEditor", false}, DateForm{"SignUp", true}),

@@ -65,6 +65,8 @@ void Focus::MoveTo(QQuickItem* node)
     focused = node;
     Note(Move::Focus);
     BringIntoSight(node);
+    if (overhear)
+        overhear(node);
     if (told)
         return;
     QAccessibleEvent event(node, QAccessible::Focus);

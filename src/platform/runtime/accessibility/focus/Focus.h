@@ -2,6 +2,8 @@
 
 #include <QQuickItem>
 
+#include <functional>
+
 namespace Zintu::Accessibility {
 
 /// Where the screen reader is, and the reader's latest moves of each kind: where it was moved, what was last pressed
@@ -30,6 +32,9 @@ public:
 
     /// Moves the screen reader to `node` now, and brings it into sight.
     static void MoveTo(QQuickItem* node);
+
+    /// Hears each move of the screen reader, as a test does where no bridge carries it.
+    static inline std::function<void(QQuickItem*)> overhear;
 
 private:
     static void Note(Move move);

@@ -61,6 +61,16 @@ bool InputWatch::OnKey(QKeyEvent* event)
     CanvasListing* listing = CanvasListing::Of(m_canvas);
     if (ways.isEmpty() || event->modifiers() != Qt::NoModifier || !listing)
         return false;
+    // A wheel that the screen reader is on turns by the keys as by its scroll actions: by a row for an arrow, by a page
+    // for a page key.
+    if (QQuickItem* node = Focus::Focused(); node && listing->Holding(node) && ways.first() != Way::Left) {
+        const QList<QQuickItem*> views = ViewsAround(node);
+        if (!views.isEmpty() && KeepsCurrent(views.first()) && ways.first() != Way::Right) {
+            const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+            Handover::Scroll(node, ways.first(), arrow ? Reach::Row : Reach::Page);
+            return true;
+        }
+    }
     // What has the keys takes them first, as a field takes the arrows; the rest scroll the view around the node that
     // the screen reader is on, or else around what has the keys, or else the largest in sight.
     m_delivering = true;
