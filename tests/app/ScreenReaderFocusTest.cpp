@@ -269,7 +269,9 @@ TEST_F(ChatLinesTold, APictureThatFillsTheScreenIsToldAsOneAndOneInTheConversati
 
 TEST_F(ChatLinesTold, EveryLineThatQuickDoublePressesBringIsToldInOrder)
 {
-    AddLines(30);
+    // Screens of odd lengths, so that the first of two presses also brings the last line of a screen.
+    for (int screen = 0; screen < 6; ++screen)
+        AddLines(5);
     Open();
     phone->Wait(1);
     focusTold.clear();

@@ -29,6 +29,7 @@ struct Wish {
     QPointer<QQuickItem> wayBack;      // What opened the cover, which becomes its way back once it has come in.
     QRectF region;                     // Where the cover that went lay.
     bool intoCurrent = false;          // Into the current item of the view `area`, once the view has stopped.
+    QPointer<QQuickItem> seen;         // The node that it last brought into sight, if any.
     QList<std::pair<QQuickItem*, QRectF>> lastLook;
     qreal lastPresence = 0;
     int framesLeft = framesToComeIn;
@@ -78,6 +79,18 @@ QList<QQuickItem*> DrawnWithin(QList<Listed> entries, const QQuickItem* area)
     entries.removeIf([area](const Listed& entry) { return !IsWithin(entry.node, area); });
     std::ranges::sort(entries, {}, &Listed::drawingRank);
     return NodesOf(entries);
+}
+
+/// The first node of `area`, or `area` itself, in the order drawn, whether in sight or not.
+QQuickItem* FirstNodeIn(QQuickItem* area)
+{
+    if (IsNode(area))
+        return area;
+    for (QQuickItem* child : InDrawingOrder(area)) {
+        if (QQuickItem* node = child->isVisible() ? FirstNodeIn(child) : nullptr)
+            return node;
+    }
+    return nullptr;
 }
 
 QQuickItem* CurrentOf(const QQuickItem* view)
@@ -164,6 +177,8 @@ void Handover::Arrive(QQuickItem* canvas, QQuickItem* area, QQuickItem* cover, Q
         }))
         return;
     std::erase_if(wishes, [area](const Wish& one) { return !one.area || one.cover || one.area == area; });
+    if (area->isVisible())
+        wish.seen = FirstNodeIn(area);
     Wished(std::move(wish), OnFrame);
 }
 
@@ -212,15 +227,26 @@ void Handover::OnFrame()
         const qreal presence = brought.isEmpty() ? 0 : Presence(brought.first());
         const bool still = !wish.intoCurrent || !wish.area->property("moving").toBool();
         const bool rests = !brought.isEmpty() && still && look == wish.lastLook && presence == wish.lastPresence;
-        const bool awaited = wishes.size() > 1 && !brought.isEmpty();
-        if (!rests && !awaited && --wish.framesLeft > 0) {
+        if (!brought.isEmpty())
+            wish.seen = brought.first();
+        // One that another waits behind is told at once, even where the step that came after it has taken it away
+        // again, as a quick press does with the last line of a screen; one that was hidden as it was wished is not.
+        const bool overtaken = wishes.size() > 1;
+        if (overtaken && brought.isEmpty() && wish.seen && (!area || !area->isVisible())) {
+            QQuickItem* seen = wish.seen;
+            wishes.pop_front();
+            Focus::MoveTo(seen);
+            continue;
+        }
+        const bool gone = !area || !area->isVisible();
+        if (!rests && !(overtaken && (!brought.isEmpty() || gone)) && --wish.framesLeft > 0) {
             wish.lastLook = look;
             wish.lastPresence = presence;
             break;
         }
         const Wish came = std::move(wish);
         wishes.pop_front();
-        if (brought.isEmpty() || !area->isVisible())
+        if (brought.isEmpty() || gone)
             continue;
         // A cover that went again before it had come in, as one does that shows for a moment as another closes, keeps
         // the way back it had.
