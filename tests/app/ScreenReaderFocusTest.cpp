@@ -296,3 +296,62 @@ TEST_F(ChatLinesTold, EveryLineThatQuickDoublePressesBringIsToldInOrder)
 }
 
 } // namespace Zintu::Test
+
+namespace Zintu::Test {
+
+/// A page scrolled so that the button that opens a cover is partly above the screen's top.
+class FocusBackFromACover : public WithScreenReader<AppTest>, public WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        WithScreenReader<AppTest>::SetUp();
+        screen = phone->Show(R"(Item {
+            property alias at: page.contentY
+            anchors.fill: parent
+            Flickable {
+                id: page
+                anchors.fill: parent
+                contentHeight: 6000
+                Pressable { y: 60; height: 200; text: "Open"; onClicked: cover.visible = true }
+            }
+            Rectangle {
+                id: cover
+                anchors.fill: parent
+                visible: false
+                ScreenReader.covers: true
+                Pressable { anchors.centerIn: parent; text: "Cancel"; onClicked: cover.visible = false }
+            }
+        })");
+        phone->Wait(0.5);
+        // Once the screen reader has gone into the page as it came.
+        screen->setProperty("at", 100);
+        phone->Wait(0.25);
+    }
+
+    QQuickItem* screen = nullptr;
+};
+
+TEST_P(FocusBackFromACover, GoesToWhatOpenedItAndScrollsOnlyForTheScreenReader)
+{
+    const bool byScreenReader = GetParam();
+    if (byScreenReader) {
+        PressNode("Open");
+        phone->Wait(1);
+        PressNode("Cancel");
+    } else {
+        phone->TapAt({100, 100}); // On the part of "Open" in sight.
+        phone->Wait(1);
+        phone->Tap("Cancel");
+    }
+    phone->Wait(1);
+    EXPECT_EQ(Focused(), "Open");
+    if (byScreenReader)
+        EXPECT_LT(screen->property("at").toReal(), 100) << "brought into sight";
+    else
+        EXPECT_EQ(screen->property("at").toReal(), 100) << "the page stays where the finger left it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FocusBackFromACover, Values(false, true),
+                         [](const auto& info) { return info.param ? "ByTheScreenReader" : "ByAFinger"; });
+
+} // namespace Zintu::Test

@@ -84,6 +84,7 @@ void ScreenReader::OnShownChange()
     // What opened it is what came last of where the screen reader was, what was pressed and what had the keys; never
     // what the cover brings.
     QQuickItem* area = m_item->parentItem();
+    cover.byFinger = Focus::FingerLast();
     Handover::Arrive(cover.canvas, area, m_item, Handover::LatestBefore(m_item, Focus::LatestKeys()));
 }
 

@@ -17,6 +17,8 @@ public:
         QPointer<QQuickItem> opener;
         bool shows = false;
         QRectF region; // Where the cover lay once it had come in, in the scene.
+        // Opened by a real finger, so that the way back moves nothing that a sighted reader is using.
+        bool byFinger = false;
     };
 
     explicit Marks(QQuickItem* item);

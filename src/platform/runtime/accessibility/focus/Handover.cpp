@@ -30,6 +30,7 @@ struct Wish {
     QRectF region;                     // Where the cover that went lay.
     bool intoCurrent = false;          // Into the current item of the view `area`, once the view has stopped.
     QPointer<QQuickItem> seen;         // The node that it last brought into sight, if any.
+    bool byFinger = false;             // For a way back: the cover was opened by a real finger.
     QList<std::pair<QQuickItem*, QRectF>> lastLook;
     qreal lastPresence = 0;
     int framesLeft = framesToComeIn;
@@ -151,8 +152,9 @@ void GoBack(const Wish& went, const QList<Listed>& entries)
     }
     if (!back)
         back = nodes.value(0);
+    // A screen reader's way back brings what it goes to into sight; a finger's leaves the screen as the finger left it.
     if (back)
-        Focus::MoveTo(back);
+        Focus::MoveTo(back, !went.byFinger);
 }
 
 } // namespace
@@ -198,7 +200,9 @@ void Handover::Leave(Marks* cover)
     std::erase_if(wishes, [cover](const Wish& one) { return one.coverMarks == cover; });
     if (!wishes.empty())
         return;
-    Wished({cover->cover.canvas, nullptr, nullptr, nullptr, cover->cover.opener, cover->cover.region}, OnFrame);
+    Wish back{cover->cover.canvas, nullptr, nullptr, nullptr, cover->cover.opener, cover->cover.region};
+    back.byFinger = cover->cover.byFinger;
+    Wished(std::move(back), OnFrame);
 }
 
 void Handover::OnFrame()

@@ -30,10 +30,10 @@ void InputWatch::WatchWindow(QQuickWindow* window)
         return;
     window->installEventFilter(this);
     // Keys that go to no node, as they go to an alert as it opens, leave the field that had them as the latest.
-    m_keys = connect(window, &QQuickWindow::activeFocusItemChanged, this, [window] {
+    m_keys = connect(window, &QQuickWindow::activeFocusItemChanged, this, [this, window] {
         if (QQuickItem* node = NodeAround(window->activeFocusItem())) {
             Focus::NoteKeys(node);
-            if (IsOn())
+            if (IsOn() && m_keyDown && !Focus::Moving())
                 BringIntoSight(node);
         }
     });
@@ -48,8 +48,10 @@ bool InputWatch::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
         CanvasListing* listing = CanvasListing::Of(m_canvas);
         const QPointF point = static_cast<QPointerEvent*>(event)->points().value(0).scenePosition();
-        Focus::NotePressed(listing ? NodeAt(listing->Entries(), point) : nullptr);
+        Focus::NotePressed(listing ? NodeAt(listing->Entries(), point) : nullptr, !Fingertip::Touching());
     }
+    if (watched == m_window && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+        m_keyDown = event->type() == QEvent::KeyPress;
     if (event->type() == QEvent::KeyPress && watched == m_window && !m_delivering)
         return OnKey(static_cast<QKeyEvent*>(event));
     return QObject::eventFilter(watched, event);
