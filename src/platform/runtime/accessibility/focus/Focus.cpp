@@ -70,8 +70,11 @@ void Focus::MoveTo(QQuickItem* node, bool bringIntoSight)
     // Qt Quick tells a screen reader of the keys that it gives, as the latest move, or as it gives them here.
     const auto keysJustCame = [node] { return latestKeys == node && moves.keys > std::max(moves.focus, moves.press); };
     bool told = keysJustCame();
-    // Not a field, whose keys would bring up the keyboard unasked.
-    if (node->activeFocusOnTab() && !node->flags().testFlag(QQuickItem::ItemAcceptsInputMethod)) {
+    // Not a field, whose keys would bring up the keyboard unasked, nor a row of a wheel, which hands the keys on to
+    // each row it turns past and so would tell them all.
+    const QList<QQuickItem*> views = ViewsAround(node);
+    const bool inAWheel = !views.isEmpty() && KeepsCurrent(views.first());
+    if (node->activeFocusOnTab() && !node->flags().testFlag(QQuickItem::ItemAcceptsInputMethod) && !inAWheel) {
         moving = true;
         node->forceActiveFocus(Qt::OtherFocusReason);
         moving = false;
