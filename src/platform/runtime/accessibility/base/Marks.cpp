@@ -10,11 +10,11 @@ namespace Zintu::Accessibility {
 
 namespace {
 
-/// Every marked item's marks.
+/// Every marked item's marks. Never freed, so that marks that go as the program ends find it still there.
 QHash<const QQuickItem*, Marks*>& Marked()
 {
-    static QHash<const QQuickItem*, Marks*> marked;
-    return marked;
+    static auto* marked = new QHash<const QQuickItem*, Marks*>;
+    return *marked;
 }
 
 } // namespace
