@@ -2,9 +2,12 @@
 #include "config/Config.h"
 #include "discovery/home/HomeExploreMenu.h"
 #include "platform/runtime/Preferences.h"
+#include "platform/runtime/Stage.h"
+#include "platform/runtime/accessibility/listing/Listing.h"
 #include "support/AppTest.h"
 #include "support/Pictures.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 
 namespace Zintu::Test {
@@ -122,6 +125,36 @@ private:
                std::ranges::is_sorted(library.storyItems, std::greater(), &StoryItem::updatedDate);
     }
 
+protected:
+    /// Opens the home over a library of `size`, and reports what a screen reader's listing of it costs: the items it
+    /// walks and its milliseconds. Returns the items walked.
+    qsizetype MeasureListing(int size)
+    {
+        GrowLibraryTo(size);
+        Restart();
+        Stage::Current().LoadScene("MenuScene");
+        clock.RunUntil([this] { return phone->SceneName() == "MenuScene"; });
+        clock.RunUntil([&] { return IsFilled(*phone->Find<HomeExploreMenu>()->storyList); });
+        phone->Wait(5);
+
+        constexpr int listings = 20;
+        qsizetype walked = 0;
+        qsizetype listed = 0;
+        QElapsedTimer timer;
+        timer.start();
+        for (int listing = 0; listing < listings; ++listing) {
+            const Accessibility::Listing one(&Stage::Current());
+            walked = one.walked;
+            listed = one.entries.size();
+        }
+        const QString title = QString("Home, %1 stories, a screen reader's listing: ").arg(size);
+        Report(title + "items walked", double(walked), "");
+        Report(title + "nodes listed", double(listed), "");
+        Report(title + "time", double(timer.nsecsElapsed()) / 1e6 / listings, "ms");
+        return walked;
+    }
+
+private:
     QVariantList m_stories;
     const QByteArray m_poster = Png(Qt::darkCyan, {480, 720});
 };
@@ -133,6 +166,16 @@ TEST_F(HomeScreenBench, FillsItsCardsBeforeTheCoverLifts)
     const double small = Measure(200, 1000);
     const double large = Measure(1000, std::nullopt);
     Report("Home: 1000 stories against 200", large / small, "times", 6);
+}
+
+TEST_F(HomeScreenBench, IsListedForAScreenReaderAtACostThatTheLibrarysSizeLeavesAlone)
+{
+    QAccessible::setActive(true);
+    const qsizetype small = MeasureListing(200);
+    const qsizetype large = MeasureListing(1000);
+    QAccessible::setActive(false);
+    Report("Home, a screen reader's listing: items walked for 1000 stories against 200", double(large) / double(small),
+           "times", 1.05);
 }
 
 } // namespace Zintu::Test

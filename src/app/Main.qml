@@ -32,7 +32,6 @@ Window {
         clip: x > 0
         pixelsPerUnit: scale * Screen.devicePixelRatio
         sceneFolder: "qrc:/qml/Zintu/App/"
-        Accessible.role: Accessible.Pane
 
         CanvasSize { anchors.fill: parent }
         // What a phone shows while the app starts, up to the first scene's own cover.

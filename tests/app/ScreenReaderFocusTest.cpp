@@ -1,4 +1,5 @@
 #include "accounts/AccountsTest.h"
+#include "platform/runtime/accessibility/focus/Focus.h"
 #include "support/ChatTest.h"
 #include "support/Pictures.h"
 #include "support/ScreenReading.h"
@@ -215,6 +216,19 @@ TEST_F(FocusBackHome, StaysOnTheCardThatOpenedTheCoverPageThoughBackHasGone)
     EXPECT_EQ(Focused(), "Rain Check");
 }
 
+namespace {
+
+/// The names of the nodes that a screen reader was moved to, in order.
+QStringList focusTold;
+
+void HearFocus(QQuickItem* item)
+{
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(item);
+    focusTold.append(node ? node->text(QAccessible::Name) : QString());
+}
+
+} // namespace
+
 class ChatLinesTold : public WithScreenReader<ChatTest> {
 protected:
     /// Presses what the screen reader is on, as a reader who double-taps where they are.
@@ -264,5 +278,92 @@ TEST_F(ChatLinesTold, APictureThatFillsTheScreenIsToldAsOneAndOneInTheConversati
     phone->Wait(3);
     EXPECT_EQ(Focused(), "Line 4.") << Reachable().join(", ").toStdString();
 }
+
+TEST_F(ChatLinesTold, EveryLineThatQuickDoublePressesBringIsToldInOrder)
+{
+    // Screens of odd lengths, so that the first of two presses also brings the last line of a screen.
+    for (int screen = 0; screen < 6; ++screen)
+        AddLines(5);
+    Open();
+    phone->Wait(1);
+    focusTold.clear();
+    Accessibility::Focus::overhear = HearFocus;
+    for (int twice = 0; twice < 10; ++twice) {
+        QAccessibleInterface* next = NodeNamed(Tree(), "Next");
+        ASSERT_TRUE(next);
+        next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        phone->Wait(0.5);
+    }
+    phone->Wait(2);
+    Accessibility::Focus::overhear = nullptr;
+
+    QStringList came;
+    for (int line = 1; line < Reader().c; ++line)
+        came.append(QString("Line %1.").arg(line));
+    ASSERT_THAT(came, SizeIs(Gt(10)));
+    QStringList told = HeardInOrder(focusTold, came);
+    told.erase(std::unique(told.begin(), told.end()), told.end());
+    EXPECT_EQ(told, came);
+}
+
+} // namespace Zintu::Test
+
+namespace Zintu::Test {
+
+/// A page scrolled so that the button that opens a cover is partly above the screen's top.
+class FocusBackFromACover : public WithScreenReader<AppTest>, public WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        WithScreenReader<AppTest>::SetUp();
+        screen = phone->Show(R"(Item {
+            property alias at: page.contentY
+            anchors.fill: parent
+            Flickable {
+                id: page
+                anchors.fill: parent
+                contentHeight: 6000
+                Pressable { y: 60; height: 200; text: "Open"; onClicked: cover.visible = true }
+            }
+            Rectangle {
+                id: cover
+                anchors.fill: parent
+                visible: false
+                ScreenReader.covers: true
+                Pressable { anchors.centerIn: parent; text: "Cancel"; onClicked: cover.visible = false }
+            }
+        })");
+        phone->Wait(0.5);
+        // Once the screen reader has gone into the page as it came.
+        screen->setProperty("at", 100);
+        phone->Wait(0.25);
+    }
+
+    QQuickItem* screen = nullptr;
+};
+
+TEST_P(FocusBackFromACover, GoesToWhatOpenedItAndScrollsOnlyForTheScreenReader)
+{
+    const bool byScreenReader = GetParam();
+    if (byScreenReader) {
+        PressNode("Open");
+        phone->Wait(1);
+        PressNode("Cancel");
+    } else {
+        phone->TapAt({100, 100}); // On the part of "Open" in sight.
+        phone->Wait(1);
+        phone->Tap("Cancel");
+    }
+    phone->Wait(1);
+    EXPECT_EQ(Focused(), "Open");
+    if (byScreenReader)
+        EXPECT_LT(screen->property("at").toReal(), 100) << "brought into sight";
+    else
+        EXPECT_EQ(screen->property("at").toReal(), 100) << "the page stays where the finger left it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FocusBackFromACover, Values(false, true),
+                         [](const auto& info) { return info.param ? "ByTheScreenReader" : "ByAFinger"; });
 
 } // namespace Zintu::Test

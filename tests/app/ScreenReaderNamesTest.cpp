@@ -1,6 +1,7 @@
 #include "accounts/AccountsTest.h"
 #include "config/Config.h"
 #include "core/dates/DatePicker.h"
+#include "platform/runtime/accessibility/base/Nodes.h"
 #include "platform/services/Services.h"
 #include "support/ChatTest.h"
 #include "support/Pictures.h"
@@ -81,16 +82,35 @@ TEST_F(ChatBubbles, AreHeardAsOneWithTheirSpeakerAlsoWhereARunGoesOn)
 
 using ReaderNodes = WithScreenReader<ChatTest>;
 
-TEST_F(ReaderNodes, TheProgressBarIsWhereItIsDrawnDownTheRightEdge)
+/// Where a node is told to lie, in the window's pixels: Qt gives its corner in pixels and its size in the canvas's
+/// units.
+QRectF ToldBox(const QAccessibleInterface* node, const QQuickWindow& window)
+{
+    const QRect told = node->rect();
+    const QQuickItem* canvas = window.contentItem()->childItems().value(0);
+    const qreal scale = canvas ? Accessibility::SceneRect(canvas).width() / canvas->width() : 1;
+    return {QPointF(window.mapFromGlobal(told.topLeft())), QSizeF(told.size()) * scale};
+}
+
+TEST_F(ReaderNodes, AreToldWhereTheyAreDrawnTurnedOrNarrowerThanTheirItems)
 {
     AddLines(2);
     Open();
-    const QAccessibleInterface* progress = NodeNamed(Tree(), "Progress");
-    ASSERT_TRUE(progress);
-    const QRect box = progress->rect();
-    const QRect window(phone->Window().position(), phone->Window().size());
-    EXPECT_GT(box.height(), 20 * box.width());
-    EXPECT_GE(box.right(), window.right() - 10);
+    const QRectF window(QPointF(), phone->Window().size());
+
+    // The progress bar is a row of segments turned to run down the right edge.
+    const QRectF progress = ToldBox(NodeNamed(Tree(), "Progress"), phone->Window());
+    EXPECT_GT(progress.height(), 20 * progress.width());
+    EXPECT_GE(progress.right(), window.right() - 10);
+
+    // A short line is laid out in the room of the longest, and is told within its bubble.
+    QAccessibleInterface* line = NodeNamed(Tree(), "Line 0.");
+    ASSERT_TRUE(line);
+    const auto* text = qobject_cast<QQuickItem*>(line->object());
+    const QRectF bubble = Accessibility::SceneRect(text->parentItem()).adjusted(-2, -2, 2, 2);
+    const QRectF told = ToldBox(line, phone->Window());
+    EXPECT_TRUE(bubble.contains(told)) << "told at " << told.x() << "," << told.y() << " " << told.width() << "x"
+                                       << told.height();
 }
 
 TEST_F(ReaderNodes, OnlyTheEndPanelsLikeIsAToggle)
@@ -381,21 +401,38 @@ void PrintTo(const DateForm& form, std::ostream* out)
     *out << form.name;
 }
 
-class ChosenDate : public WithScreenReader<AccountsTest>, public WithParamInterface<DateForm> {};
+class ChosenDate : public WithScreenReader<AccountsTest>, public WithParamInterface<DateForm> {
+protected:
+    void OpenPicker()
+    {
+        Launch();
+        if (GetParam().signsUp) {
+            phone->Tap("Sign up with e-mail");
+            Fill("E-mail", {"ada@example.com", password, password});
+            DismissAlerts();
+        } else {
+            LogIn();
+            phone->Wait(4);
+            Walk({"Profile", "Edit profile"});
+        }
+        Walk({"Date of birth"});
+    }
+
+    /// What the field says once OK has kept the date that the wheels show, in the year given.
+    void ExpectKept(int year)
+    {
+        const QDate today = DatePicker::Today();
+        Walk({"OK"});
+        const QDate chosen(year, today.month(), std::min(today.day(), QDate(year, today.month(), 1).daysInMonth()));
+        QAccessibleInterface* field = NodeNamed(Tree(), "Date of birth");
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->text(QAccessible::Description), QLocale(QLocale::English).toString(chosen, "d MMMM yyyy"));
+    }
+};
 
 TEST_P(ChosenDate, TheArrowKeysChooseWhatOkCommitsAndTheFieldSays)
 {
-    Launch();
-    if (GetParam().signsUp) {
-        phone->Tap("Sign up with e-mail");
-        Fill("E-mail", {"ada@example.com", password, password});
-        DismissAlerts();
-    } else {
-        LogIn();
-        phone->Wait(4);
-        Walk({"Profile", "Edit profile"});
-    }
-    Walk({"Date of birth"});
+    OpenPicker();
 
     const QDate today = DatePicker::Today();
     const QString year = QString::number(today.year() - 2);
@@ -409,13 +446,49 @@ TEST_P(ChosenDate, TheArrowKeysChooseWhatOkCommitsAndTheFieldSays)
     QAccessibleInterface* shown = NodeNamed(Tree(), year);
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shown->state().selected) << "the year the column rests on is the one chosen";
+    ExpectKept(today.year() - 2);
+}
 
-    Walk({"OK"});
-    const QDate chosen(today.year() - 2, today.month(),
-                       std::min(today.day(), QDate(today.year() - 2, today.month(), 1).daysInMonth()));
-    QAccessibleInterface* field = NodeNamed(Tree(), "Date of birth");
-    ASSERT_TRUE(field);
-    EXPECT_EQ(field->text(QAccessible::Description), QLocale(QLocale::English).toString(chosen, "d MMMM yyyy"));
+TEST_P(ChosenDate, AScrollOrAnArrowTurnsTheWheelToTheYearItPicksWhereTheScreenReaderGoes)
+{
+    OpenPicker();
+    const int thisYear = DatePicker::Today().year();
+    // The year the screen reader is on, which its wheel is to show chosen in its middle, with no row cut off.
+    const auto expectOnChosenYear = [this](int year) {
+        ASSERT_EQ(Focused(), QString::number(year));
+        const QAccessibleInterface* node = QAccessible::queryAccessibleInterface(ScreenReader::Focused());
+        EXPECT_TRUE(node->state().selected);
+        const QQuickItem* wheel = ScreenReader::Focused()->parentItem()->parentItem();
+        const QRectF shows = Accessibility::SceneRect(wheel);
+        EXPECT_NEAR(Accessibility::SceneRect(ScreenReader::Focused()).center().y(), shows.center().y(), 1);
+        for (int index = 0; index < Tree()->childCount(); ++index) {
+            const QAccessibleInterface* row = Tree()->child(index);
+            const auto* item = row ? qobject_cast<QQuickItem*>(row->object()) : nullptr;
+            if (item && row->text(QAccessible::Description) == "Year") {
+                EXPECT_TRUE(shows.adjusted(-1, -1, 1, 1).contains(Accessibility::SceneRect(item)))
+                    << row->text(QAccessible::Name).toStdString() << " is cut off";
+            }
+        }
+    };
+
+    QAccessibleInterface* year = NodeNamed(Tree(), QString::number(thisYear));
+    ASSERT_TRUE(year);
+    year->actionInterface()->doAction(QAccessibleActionInterface::scrollDownAction());
+    phone->Wait(1);
+    const int paged = Focused().toInt();
+    EXPECT_LE(paged, thisYear - 3) << "by the rows that show";
+    expectOnChosenYear(paged);
+
+    QAccessible::queryAccessibleInterface(ScreenReader::Focused())
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::scrollDownAction());
+    phone->Wait(1);
+    expectOnChosenYear(2 * paged - thisYear);
+
+    phone->Press(Qt::Key_Up);
+    phone->Wait(1);
+    expectOnChosenYear(2 * paged - thisYear + 1);
+    ExpectKept(2 * paged - thisYear + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ChosenDate, Values(DateForm{"ProfileEditor", false}, DateForm{"SignUp", true}),

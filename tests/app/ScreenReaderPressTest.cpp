@@ -322,3 +322,52 @@ TEST_F(PressedInTheReader, APressDuringTheCoolDownOfAStepIsMadeAfterIt)
 }
 
 } // namespace Zintu::Test
+
+namespace Zintu::Test {
+
+/// A button under a guard that waits, as a panel's does while it settles.
+class PressedUnderAGuard : public WithScreenReader<AppTest> {
+protected:
+    void SetUp() override
+    {
+        WithScreenReader<AppTest>::SetUp();
+        screen = phone->Show(R"(Item {
+            property int presses
+            property alias guardShows: guard.visible
+            property alias guardWaits: guard.waiting
+            anchors.fill: parent
+            Pressable { text: "Go"; onClicked: parent.presses++ }
+            MouseArea {
+                id: guard
+                property bool waiting: true
+                anchors.fill: parent
+                enabled: waiting
+                ScreenReader.waits: waiting
+            }
+        })");
+        phone->Wait(0.25);
+    }
+
+    QQuickItem* screen = nullptr;
+};
+
+TEST_F(PressedUnderAGuard, IsMadeOnceTheWaitIsOverUnlessTheGuardStoppedShowingMeanwhile)
+{
+    for (const bool hidesMeanwhile : {false, true}) {
+        screen->setProperty("presses", 0);
+        screen->setProperty("guardWaits", true);
+        PressNode("Go");
+        EXPECT_EQ(screen->property("presses").toInt(), 0) << "held while the guard waits";
+        if (hidesMeanwhile) {
+            screen->setProperty("guardShows", false);
+            phone->Wait(0.25);
+            screen->setProperty("guardShows", true);
+        }
+        screen->setProperty("guardWaits", false);
+        phone->Wait(0.25);
+        EXPECT_EQ(screen->property("presses").toInt(), hidesMeanwhile ? 0 : 1)
+            << "hidden meanwhile: " << hidesMeanwhile;
+    }
+}
+
+} // namespace Zintu::Test

@@ -1,6 +1,8 @@
 #include "accounts/AccountsTest.h"
 #include "app/menu/ScreenMenu.h"
+#include "platform/runtime/Stage.h"
 #include "platform/runtime/accessibility/base/Nodes.h"
+#include "platform/runtime/accessibility/listing/Listing.h"
 #include "support/ScreenReading.h"
 
 #include <QAccessible>
@@ -115,5 +117,81 @@ TEST_F(SearchField, HoldsClearOnlyWhileThereIsTextToClear)
     EXPECT_THAT(Reachable(), Contains("Clear"));
     EXPECT_EQ(ValueOf(Tree(), "Search"), "Rain") << "the field still reads its text";
 }
+
+} // namespace Zintu::Test
+
+namespace Zintu::Test {
+
+namespace {
+
+/// A long column or grid of rows in a view, every seventh hidden, scrolled to its middle.
+struct LongList {
+    const char* name;
+    const char* layout;
+    const char* settings;
+};
+
+void PrintTo(const LongList& list, std::ostream* out)
+{
+    *out << list.name;
+}
+
+} // namespace
+
+class ListedLongList : public WithScreenReader<AppTest>, public WithParamInterface<LongList> {
+protected:
+    /// The items that a listing walks, and the rows it lists, against the rows that show in the view.
+    std::tuple<qsizetype, QStringList, QStringList> List(int rows)
+    {
+        QQuickItem* view = phone->Show(QString(R"(Flickable {
+            anchors.fill: parent
+            contentHeight: rows.height
+            contentY: rows.height / 2
+            %1 {
+                id: rows
+                width: parent.width
+                %3
+                Repeater {
+                    model: %2
+                    Pressable { width: 300; height: 150 + index %% 3 * 20; visible: index %% 7 != 3; text: "Row " + index }
+                }
+            }
+        })")
+                                           .arg(GetParam().layout)
+                                           .arg(rows)
+                                           .arg(GetParam().settings)
+                                           .replace("%%", "%")
+                                           .toUtf8());
+        phone->Wait(0.25);
+        const Accessibility::Listing listing(&Stage::Current());
+        QStringList listed;
+        for (const QQuickItem* node : listing.NodesHeard())
+            listed.append(
+                QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(node))->text(QAccessible::Name));
+        QStringList shown;
+        const QRectF sight = Accessibility::SceneRect(view);
+        for (QQuickItem* row : view->property("contentItem").value<QQuickItem*>()->childItems().first()->childItems()) {
+            if (row->isVisible() && !Accessibility::Inside(Accessibility::SceneRect(row) & sight).isEmpty())
+                shown.append(QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name));
+        }
+        std::ranges::sort(listed);
+        std::ranges::sort(shown);
+        return {listing.walked, listed, shown};
+    }
+};
+
+TEST_P(ListedLongList, WalksOnlyWhatShowsHoweverLongAndListsAllOfIt)
+{
+    const auto [walkedOfFew, listedOfFew, shownOfFew] = List(200);
+    const auto [walkedOfMany, listedOfMany, shownOfMany] = List(1000);
+    EXPECT_THAT(shownOfMany, SizeIs(Gt(4)));
+    EXPECT_EQ(listedOfFew, shownOfFew);
+    EXPECT_EQ(listedOfMany, shownOfMany);
+    EXPECT_LE(walkedOfMany, walkedOfFew + 10) << "walked " << walkedOfFew << " of 200, " << walkedOfMany << " of 1000";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ListedLongList,
+                         Values(LongList{"Column", "Column", ""}, LongList{"Grid", "Grid", "columns: 3"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace Zintu::Test

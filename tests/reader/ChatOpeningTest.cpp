@@ -2,6 +2,7 @@
 #include "config/Config.h"
 #include "core/dates/DatePicker.h"
 #include "support/ChatTest.h"
+#include "support/ScreenReading.h"
 
 namespace Zintu::Test {
 
@@ -222,6 +223,29 @@ TEST_F(AgeGate, StopsAKnownMinorButNoCreator)
     Put("users/" + Config::UserID, {{"dob", "15-1-2015"}, {"user_type", "user"}});
     Open();
     EXPECT_EQ(phone->SceneName(), "MenuScene");
+}
+
+class AgeGateHeard : public WithScreenReader<AgeGate> {};
+
+TEST_F(AgeGateHeard, KeepsTheYearThatScrollingTheWheelLeftItOn)
+{
+    SignIn();
+    Open();
+    phone->Tap("Add");
+    phone->Wait(0.5);
+    QAccessibleInterface* year = NodeNamed(Tree(), QString::number(DatePicker::Today().year()));
+    for (int page = 0; page < 5 && year; ++page) {
+        year->actionInterface()->doAction(QAccessibleActionInterface::scrollDownAction());
+        phone->Wait(1);
+        year = QAccessible::queryAccessibleInterface(ScreenReader::Focused());
+    }
+    ASSERT_TRUE(year);
+    const int chosen = year->text(QAccessible::Name).toInt();
+    ASSERT_LE(chosen, DatePicker::Today().year() - 16);
+    phone->Tap("OK");
+    phone->Wait(0.25);
+    EXPECT_EQ(Read("users/" + Config::UserID)["dob"], QString("15-1-%1").arg(chosen));
+    EXPECT_EQ(Reader().c, 1);
 }
 
 } // namespace Zintu::Test

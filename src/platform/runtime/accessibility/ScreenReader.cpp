@@ -13,8 +13,13 @@ using Accessibility::Handover;
 
 ScreenReader::ScreenReader(QObject* owner) : QObject(owner), Marks(qobject_cast<QQuickItem*>(owner))
 {
-    if (m_item)
-        connect(m_item, &QQuickItem::visibleChanged, this, &ScreenReader::OnShownChange);
+    if (!m_item)
+        return;
+    connect(m_item, &QQuickItem::visibleChanged, this, &ScreenReader::OnShownChange);
+    connect(m_item, &QQuickItem::visibleChanged, this, [this] {
+        if (!m_item->isVisible())
+            DropHeld();
+    });
 }
 
 ScreenReader::~ScreenReader()
@@ -79,6 +84,7 @@ void ScreenReader::OnShownChange()
     // What opened it is what came last of where the screen reader was, what was pressed and what had the keys; never
     // what the cover brings.
     QQuickItem* area = m_item->parentItem();
+    cover.byFinger = Focus::FingerLast();
     Handover::Arrive(cover.canvas, area, m_item, Handover::LatestBefore(m_item, Focus::LatestKeys()));
 }
 

@@ -31,15 +31,6 @@ Rectangle {
         width: bubble.adjustedWidth - 2 * x
         markup: bubble.view.text
         font.pixelSize: bubble.view.fontSize
-        Accessible.ignored: true
-    }
-    // The line as a screen reader hears it, where it is drawn: the text is laid out in more room than it takes.
-    Item {
-        x: bubble.inset
-        y: message.y
-        width: bubble.width - 2 * x
-        height: message.height
-        Accessible.role: Accessible.StaticText
         Accessible.name: bubble.view.heardSpeaker + Markup.ToPlainText(message.markup)
         // Each line goes on, so that a screen reader's press where it has been told goes on at once.
         ScreenReader.pressesAs: bubble.view.isCopy ? null : bubble.view.goesOn

@@ -20,13 +20,6 @@ ScriptReaderBase {
         width: root.height - 150
         rotation: 90
         transformOrigin: Item.TopLeft
-    }
-    // Where the turned row is drawn, for a screen reader, which is told the box that the row had before it turned.
-    Item {
-        x: segments.x - segments.height
-        y: segments.y
-        width: segments.height
-        height: segments.width
 
         Accessible.role: Accessible.ProgressBar
         Accessible.name: "Progress"

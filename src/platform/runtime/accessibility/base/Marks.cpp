@@ -10,11 +10,11 @@ namespace Zintu::Accessibility {
 
 namespace {
 
-/// Every marked item's marks.
+/// Every marked item's marks. Never freed, so that marks that go as the program ends find it still there.
 QHash<const QQuickItem*, Marks*>& Marked()
 {
-    static QHash<const QQuickItem*, Marks*> marked;
-    return marked;
+    static auto* marked = new QHash<const QQuickItem*, Marks*>;
+    return *marked;
 }
 
 } // namespace
@@ -96,6 +96,8 @@ bool Marks::SetWaits(bool waits)
 
 void Marks::MakeHeld()
 {
+    if (!m_item || !m_item->isVisible())
+        return DropHeld();
     // A press that starts another wait holds those after it again.
     while (!m_waits && !m_held.isEmpty()) {
         const auto [node, action] = m_held.takeFirst();

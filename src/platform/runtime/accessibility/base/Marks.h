@@ -17,6 +17,8 @@ public:
         QPointer<QQuickItem> opener;
         bool shows = false;
         QRectF region; // Where the cover lay once it had come in, in the scene.
+        // Opened by a real finger, so that the way back moves nothing that a sighted reader is using.
+        bool byFinger = false;
     };
 
     explicit Marks(QQuickItem* item);
@@ -51,8 +53,10 @@ protected:
     ~Marks();
 
     bool SetWaits(bool waits);
-    /// Makes the presses held while it waited, in the order made.
+    /// Makes the presses held while it waited, in the order made, unless it has stopped showing.
     void MakeHeld();
+    /// Drops the presses held, as the guard has stopped showing: what they were for has gone with it.
+    void DropHeld() { m_held.clear(); }
 
     QPointer<QQuickItem> m_item;
     const QQuickItem* m_key; // The item as it is known, also once it is going.

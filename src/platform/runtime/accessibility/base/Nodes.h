@@ -12,6 +12,9 @@ bool IsNode(const QQuickItem* item);
 /// The node that holds `item`, below the canvas, if any.
 QQuickItem* NodeAround(QQuickItem* item);
 QRectF SceneRect(const QQuickItem* item);
+/// Where a node is drawn, in the scene, through every turn and scale around it: for a text, where its text lies, which
+/// may take less room than the item is given.
+QRectF DrawnRect(const QQuickItem* item);
 /// How much of an item shows through its own opacity and that of the items around it.
 qreal Presence(const QQuickItem* item);
 /// The whole pixels that lie well inside `rect`, so that a node of which only a rounding is left in sight is not.

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/accessibility/base/Marks.h"
 #include "platform/runtime/accessibility/base/Views.h"
+#include "platform/runtime/accessibility/scrolling/Scrolling.h"
 
 #include <QList>
 #include <QQuickItem>
@@ -9,7 +10,8 @@
 namespace Zintu::Accessibility {
 
 /// Where a screen reader goes as covers and screens come and go: into what comes in, once it has come to rest, and
-/// back to what opened a cover once the cover has gone.
+/// back to what opened a cover once the cover has gone. What is wished is done in the order wished: an area that a
+/// later wish overtakes is still told, as soon as any of it is in sight.
 class Handover {
 public:
     /// What came last of where the screen reader was, what was pressed and what had the keys, of what `cover` does not
@@ -18,6 +20,9 @@ public:
 
     /// Moves the screen reader into `area` once that has come to rest; `cover` is the cover that brings it, if any.
     static void Arrive(QQuickItem* canvas, QQuickItem* area, QQuickItem* cover, QQuickItem* opener);
+    /// Moves the screen reader to the current item of `view` once the view has stopped, as a wheel of options comes to
+    /// rest on the one it picks.
+    static void ArriveAtCurrent(QQuickItem* view);
     /// Moves the screen reader back from `cover`, which has gone.
     static void Leave(Marks* cover);
     /// Moves the screen reader to what takes the place of `node`, which a screen reader pressed, if that goes with
@@ -25,13 +30,11 @@ public:
     static void Pressed(QQuickItem* node);
     /// Scrolls the views around `node` that way, and moves the screen reader to what that brought. Whether anything
     /// moved.
-    static bool Scroll(QQuickItem* node, Way way);
+    static bool Scroll(QQuickItem* node, Way way, Reach reach = Reach::Page);
 
 private:
     static void OnFrame();
     static void AfterPress();
-    /// The first of `opener` and the openers of the covers it lay on that is still listed.
-    static QQuickItem* WayBack(QQuickItem* opener, const QList<QQuickItem*>& listed);
 };
 
 } // namespace Zintu::Accessibility

@@ -30,10 +30,10 @@ void InputWatch::WatchWindow(QQuickWindow* window)
         return;
     window->installEventFilter(this);
     // Keys that go to no node, as they go to an alert as it opens, leave the field that had them as the latest.
-    m_keys = connect(window, &QQuickWindow::activeFocusItemChanged, this, [window] {
+    m_keys = connect(window, &QQuickWindow::activeFocusItemChanged, this, [this, window] {
         if (QQuickItem* node = NodeAround(window->activeFocusItem())) {
             Focus::NoteKeys(node);
-            if (IsOn())
+            if (IsOn() && m_keyDown && !Focus::Moving())
                 BringIntoSight(node);
         }
     });
@@ -48,8 +48,10 @@ bool InputWatch::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
         CanvasListing* listing = CanvasListing::Of(m_canvas);
         const QPointF point = static_cast<QPointerEvent*>(event)->points().value(0).scenePosition();
-        Focus::NotePressed(listing ? NodeAt(listing->Entries(), point) : nullptr);
+        Focus::NotePressed(listing ? NodeAt(listing->Entries(), point) : nullptr, !Fingertip::Touching());
     }
+    if (watched == m_window && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+        m_keyDown = event->type() == QEvent::KeyPress;
     if (event->type() == QEvent::KeyPress && watched == m_window && !m_delivering)
         return OnKey(static_cast<QKeyEvent*>(event));
     return QObject::eventFilter(watched, event);
@@ -61,6 +63,16 @@ bool InputWatch::OnKey(QKeyEvent* event)
     CanvasListing* listing = CanvasListing::Of(m_canvas);
     if (ways.isEmpty() || event->modifiers() != Qt::NoModifier || !listing)
         return false;
+    // A wheel that the screen reader is on turns by the keys as by its scroll actions: by a row for an arrow, by a page
+    // for a page key.
+    if (QQuickItem* node = Focus::Focused(); node && listing->Holding(node) && ways.first() != Way::Left) {
+        const QList<QQuickItem*> views = ViewsAround(node);
+        if (!views.isEmpty() && KeepsCurrent(views.first()) && ways.first() != Way::Right) {
+            const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+            Handover::Scroll(node, ways.first(), arrow ? Reach::Row : Reach::Page);
+            return true;
+        }
+    }
     // What has the keys takes them first, as a field takes the arrows; the rest scroll the view around the node that
     // the screen reader is on, or else around what has the keys, or else the largest in sight.
     m_delivering = true;

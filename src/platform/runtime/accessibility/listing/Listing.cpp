@@ -19,7 +19,7 @@ QQuickItem* NodeAt(const QList<Listed>& listed, QPointF point)
 
 Listing::Listing(QQuickItem* canvas)
 {
-    Visit(canvas, SceneRect(canvas));
+    Visit(canvas, SceneRect(canvas), false);
     // From the last drawn back, each hiding what comes before it. What was hidden after each of them is kept while
     // there are views, whose own content never hides them.
     QRegion hidden;
@@ -63,29 +63,98 @@ QList<QQuickItem*> Listing::DrawnWithin(const QQuickItem* area) const
     return within;
 }
 
-void Listing::Visit(QQuickItem* item, QRectF clip)
+namespace {
+
+/// Whether `item` lays out what it holds top to bottom in their order, as a column or a grid that fills its rows
+/// first does, so that those it shows lie in that order down the screen.
+bool StacksDown(const QQuickItem* item)
+{
+    // Grid.LeftToRight.
+    constexpr int rowsFirst = 0;
+    return item->inherits("QQuickColumn") ||
+           (item->inherits("QQuickGrid") && item->property("flow").toInt() == rowsFirst);
+}
+
+/// Of the children of `stack`, those that may reach into `clip`, found by their place rather than one by one: what
+/// it hides takes no room and keeps a place it may have had before, so only what it shows is looked at.
+QList<QQuickItem*> StackedWithin(const QQuickItem* stack, const QRectF& clip, qsizetype& walked)
+{
+    const QList<QQuickItem*> children = stack->childItems();
+    const auto count = qsizetype(children.size());
+    // The first child at or after `from` that shows, or the count.
+    const auto shown = [&](qsizetype from) {
+        while (from < count && !children[from]->isVisible())
+            ++from;
+        return from;
+    };
+    const auto top = [&](qsizetype index) { return SceneRect(children[index]).top(); };
+    // The first shown child from which on every shown one's top is at or below `y`.
+    const auto firstBelow = [&](qreal y) {
+        qsizetype low = 0;
+        qsizetype high = count;
+        while (low < high) {
+            const qsizetype middle = low + (high - low) / 2;
+            const qsizetype probe = shown(middle);
+            ++walked;
+            if (probe < high && top(probe) < y)
+                low = probe + 1;
+            else
+                high = middle;
+        }
+        return low;
+    };
+    qsizetype start = firstBelow(clip.top());
+    const qsizetype end = firstBelow(clip.bottom() + 1);
+    // The rows above that reach down into it, each child of a row that one of them does.
+    for (qsizetype index = start - 1; index >= 0; --index) {
+        if (!children[index]->isVisible())
+            continue;
+        ++walked;
+        const QRectF rect = SceneRect(children[index]);
+        const qsizetype next = shown(index + 1);
+        if (rect.bottom() > clip.top())
+            start = index;
+        else if (next == count || rect.top() != top(next))
+            break;
+    }
+    return children.mid(start, std::max<qsizetype>(0, end - start));
+}
+
+} // namespace
+
+void Listing::Visit(QQuickItem* item, QRectF clip, bool inAView)
 {
     // A scrolling view shows its content only in its own bounds, also where it does not clip what it draws.
-    if (item->clip() || item->inherits("QQuickFlickable"))
+    const bool scrolls = item->inherits("QQuickFlickable");
+    if (item->clip() || scrolls)
         clip &= SceneRect(item);
     if (clip.isEmpty())
         return;
-    for (QQuickItem* child : InDrawingOrder(item)) {
+    inAView = inAView || scrolls;
+    // What a view holds is laid out by the size of each part, so a part that lies wholly outside what shows of the
+    // view holds nothing in sight either, and a long column or grid of them is looked into only where it shows.
+    const QList<QQuickItem*> children =
+        inAView && StacksDown(item) ? StackedWithin(item, clip, walked) : InDrawingOrder(item);
+    for (QQuickItem* child : children) {
+        ++walked;
         if (!IsShown(child))
             continue;
+        const QRectF rect = SceneRect(child);
+        if (inAView && !rect.isEmpty() && !rect.intersects(clip))
+            continue;
         if (Marks::HidesBeneath(child))
-            m_drawn.push_back({child, SceneRect(child) & clip, Drawn::Kind::Hider});
+            m_drawn.push_back({child, rect & clip, Drawn::Kind::Hider});
         if (Marks::IsHeader(child))
             m_headers.append(child);
         if (IsNode(child)) {
-            m_drawn.push_back({child, SceneRect(child) & clip, Drawn::Kind::Node});
+            m_drawn.push_back({child, DrawnRect(child) & clip, Drawn::Kind::Node});
         } else if (IsScrolling(child)) {
             const std::size_t at = m_drawn.size();
-            m_drawn.push_back({child, SceneRect(child) & clip, Drawn::Kind::View});
-            Visit(child, clip);
+            m_drawn.push_back({child, rect & clip, Drawn::Kind::View});
+            Visit(child, clip, inAView);
             m_drawn[at].end = m_drawn.size();
         } else {
-            Visit(child, clip);
+            Visit(child, clip, inAView);
         }
     }
 }

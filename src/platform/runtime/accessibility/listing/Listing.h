@@ -33,6 +33,7 @@ public:
     QList<Listed> entries; // As they are heard.
     QList<QQuickItem*> inDrawingOrder;
     QList<Viewed> views;
+    qsizetype walked = 0; // The items that the walk looked at, which is what a listing costs.
 
     /// The nodes of `entries`, as they are heard.
     QList<QQuickItem*> NodesHeard() const;
@@ -50,7 +51,8 @@ private:
         std::size_t end = 0;
     };
 
-    void Visit(QQuickItem* item, QRectF clip);
+    /// Lists what `item` holds within `clip`; `inAView` says that a view that scrolls holds it.
+    void Visit(QQuickItem* item, QRectF clip, bool inAView);
     bool InAHeader(const QQuickItem* node) const;
     /// Moves what `header` holds before the first node of its parent that no header holds, where it is heard after
     /// that.

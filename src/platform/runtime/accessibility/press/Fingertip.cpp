@@ -61,6 +61,11 @@ void RunWaiting()
 
 } // namespace
 
+bool Fingertip::Touching()
+{
+    return sending;
+}
+
 void Fingertip::Watch(const QEvent* event)
 {
     if (sending)

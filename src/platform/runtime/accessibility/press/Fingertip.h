@@ -18,6 +18,8 @@ public:
     /// Lets go after `seconds` on the app's clock, as long as a long press takes.
     static void Hold(QQuickWindow* window, QPointF point, double seconds);
 
+    /// Whether the touch that the window is sent now is this one's rather than a real finger's.
+    static bool Touching();
     /// Follows a real finger or mouse on the window, from the events that the window is sent.
     static void Watch(const QEvent* event);
     /// Runs `touch` at once if no real finger is down, or else once it has lifted and its tap has been taken.

@@ -5,6 +5,7 @@
 #include "platform/runtime/accessibility/base/Nodes.h"
 #include "platform/runtime/accessibility/focus/Focus.h"
 #include "platform/runtime/accessibility/input/InputWatch.h"
+#include "platform/runtime/accessibility/qt/WindowAccessible.h"
 
 #include <QQuickWindow>
 
@@ -16,6 +17,8 @@ namespace {
 
 QAccessibleInterface* CanvasFactory(const QString&, QObject* object)
 {
+    if (auto* window = qobject_cast<QQuickWindow*>(object))
+        return new WindowAccessible(window);
     auto* canvas = qobject_cast<Stage*>(object);
     return canvas ? new CanvasAccessible(canvas) : nullptr;
 }

@@ -1,5 +1,6 @@
 #include "platform/runtime/accessibility/qt/NodeAccessible.h"
 
+#include "platform/runtime/Items.h"
 #include "platform/runtime/Stage.h"
 #include "platform/runtime/accessibility/base/Marks.h"
 #include "platform/runtime/accessibility/base/Nodes.h"
@@ -83,6 +84,18 @@ NodeAccessible::~NodeAccessible()
         QAccessible::deleteAccessibleInterface(m_quickId);
 }
 
+QRect NodeAccessible::rect() const
+{
+    const Stage* canvas = m_item ? FindAbove<Stage>(m_item) : nullptr;
+    if (!canvas || !m_item->window() || !IsShown(m_item) || canvas->width() <= 0)
+        return m_quick->rect();
+    // Told as Qt Quick tells a node, its corner in the window's pixels and its size in the canvas's units, but of
+    // where it is drawn: a turned bar lies along the edge it runs down, a line of text where its text is.
+    const QRectF drawn = DrawnRect(m_item);
+    const qreal scale = SceneRect(canvas).width() / canvas->width();
+    return {m_item->window()->mapToGlobal(drawn.topLeft().toPoint()), (drawn.size() / scale).toSize()};
+}
+
 QAccessible::State NodeAccessible::state() const
 {
     QAccessible::State state = m_quick->state();
@@ -90,7 +103,7 @@ QAccessible::State NodeAccessible::state() const
     // is still in sight.
     if (CanvasListing* canvas = m_item ? CanvasOf(m_item) : nullptr) {
         const std::optional<Listed> holder = canvas->Holding(m_item);
-        if (!holder || (holder->inSight & SceneRect(m_item).toAlignedRect()).isEmpty())
+        if (!holder || (holder->inSight & DrawnRect(m_item).toAlignedRect()).isEmpty())
             state.invisible = true;
     }
     return state;
@@ -267,13 +280,13 @@ std::optional<QPointF> NodeAccessible::Touchable() const
         return std::nullopt;
     CanvasListing* canvas = CanvasOf(m_item);
     if (!canvas)
-        return SceneRect(m_item).center();
+        return DrawnRect(m_item).center();
     const std::optional<Listed> listed = canvas->Holding(m_item);
     if (!listed)
         return std::nullopt;
     // The middle of the largest part of it in sight, where no node drawn after it lies, as a text drawn over a
     // control does; if there is none, the middle of the largest part in sight.
-    const QRegion inSight = listed->inSight & SceneRect(m_item).toAlignedRect();
+    const QRegion inSight = listed->inSight & DrawnRect(m_item).toAlignedRect();
     QRegion free = inSight;
     for (const Listed& other : canvas->Entries()) {
         if (other.drawingRank > listed->drawingRank)

@@ -39,7 +39,7 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override;
     QString text(QAccessible::Text kind) const override { return m_quick->text(kind); }
     void setText(QAccessible::Text kind, const QString& text) override { m_quick->setText(kind, text); }
-    QRect rect() const override { return m_quick->rect(); }
+    QRect rect() const override;
     QAccessible::Role role() const override { return m_quick->role(); }
     QAccessible::State state() const override;
     QColor foregroundColor() const override { return m_quick->foregroundColor(); }

@@ -113,7 +113,35 @@ QList<QPointer<QQuickItem>> ListedWithin(CanvasListing& canvas, const QQuickItem
     return within;
 }
 
+/// Flicks a view that keeps an item current by whole items, as a finger would, so that it picks the one it rests on.
+Scrolled Turn(QQuickItem* view, Way way, Reach reach, const QRectF& shown)
+{
+    const auto* current = view->property("currentItem").value<QQuickItem*>();
+    const int at = view->property("currentIndex").toInt();
+    const int count = view->property("count").toInt();
+    if (!current || current->height() <= 0 || count == 0)
+        return {};
+    const qreal rowsShown = shown.height() / ScaleOf(view, vertical) / current->height();
+    const int rows = reach == Reach::Row ? 1 : std::max(1, int(rowsShown));
+    const int to = std::clamp(Onwards(way) ? at + rows : at - rows, 0, count - 1);
+    if (to == at)
+        return {false, view, false, true};
+    // A flick that slows to a stop over that distance; the view then rests with the item there in its middle.
+    const qreal distance = std::abs(to - at) * current->height();
+    const qreal speed = std::sqrt(2 * view->property("flickDeceleration").toReal() * distance);
+    QMetaObject::invokeMethod(view, "cancelFlick");
+    QMetaObject::invokeMethod(view, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, Onwards(way) ? -speed : speed));
+    return {true, view, false, true};
+}
+
 } // namespace
+
+bool KeepsCurrent(const QQuickItem* view)
+{
+    // ListView.StrictlyEnforceRange.
+    constexpr int strictlyEnforced = 2;
+    return view->inherits("QQuickListView") && view->property("highlightRangeMode").toInt() == strictlyEnforced;
+}
 
 std::optional<Way> WayOf(const QString& action)
 {
@@ -147,7 +175,7 @@ QStringList ScrollActions(const QQuickItem* node)
     return actions;
 }
 
-Scrolled Scroll(QQuickItem* node, Way way)
+Scrolled Scroll(QQuickItem* node, Way way, Reach reach)
 {
     CanvasListing* canvas = CanvasListing::Of(node);
     if (!canvas || !canvas->Holding(node))
@@ -171,9 +199,11 @@ Scrolled Scroll(QQuickItem* node, Way way)
         return {true, brought, true};
     }
 
-    const QList<QPointer<QQuickItem>> before = ListedWithin(*canvas, *view);
     const Axis& axis = AxisOf(way);
     const QRectF shown = InSightOf(canvas->Views(), *view).value_or(SceneRect(*view));
+    if (&axis == &vertical && KeepsCurrent(*view))
+        return Turn(*view, way, reach, shown);
+    const QList<QPointer<QQuickItem>> before = ListedWithin(*canvas, *view);
     const qreal page = &axis == &vertical ? shown.height() : shown.width();
     Shift(*view, axis, Onwards(way) ? page : -page);
     Relist(*canvas);
