@@ -187,6 +187,21 @@ INSTANTIATE_TEST_SUITE_P(Ways, FocusAfterTheCommentSheet,
                          Values(SheetCase{"Close", "", "Close"}, SheetCase{"Send", "Loved it", "Send"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+using FocusOnTheQuestion = WithScreenReader<AccountsTest>;
+
+TEST_F(FocusOnTheQuestion, EachQuestionOfANewAccountOpensOnItBeforeItsWayOnOrBack)
+{
+    Launch();
+    phone->Tap("Sign up with e-mail");
+    Fill("E-mail", {"ada@example.com", password, password});
+    DismissAlerts();
+    phone->Wait(2);
+    EXPECT_EQ(Focused(), "When were you born?");
+    PressNode("Skip");
+    phone->Wait(2);
+    EXPECT_EQ(Focused(), "What's your name?");
+}
+
 using FocusAfterAReview = WithScreenReader<AccountsTest>;
 
 TEST_F(FocusAfterAReview, GoesToTheReviewThatTookThePlaceOfSend)

@@ -9,8 +9,10 @@ NameUIBase {
     anchors.fill: parent
     visible: false
     nameInput: name.text
+    onVisibleChanged: if (visible) Telling.MoveInto(form.titleItem) // On the question, past the way back.
 
     AccountForm {
+        id: form
         title: "What's your name?"
         detail: "Other readers see it beside your comments and reviews."
         onBack: root.back()

@@ -8,6 +8,7 @@ DateOfBirthUIBase {
     anchors.fill: parent
     visible: false
     datePicker: DatePicker {}
+    onVisibleChanged: if (visible) Telling.MoveInto(question) // On the question, before Skip.
 
     Backdrop {}
     TopBar {
@@ -27,6 +28,7 @@ DateOfBirthUIBase {
         spacing: Theme.gap
 
         Heading {
+            id: question
             Layout.fillWidth: true
             text: "When were you born?"
             font.pixelSize: Theme.displaySize
