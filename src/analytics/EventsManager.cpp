@@ -21,7 +21,7 @@ constexpr int SessionStep = 10;
 
 void Send(const QString& event, const QString& parameter, const QVariant& value)
 {
-    if (IsOnline())
+    if (IsOnlineByLastProbe())
         Services::Current().analytics->LogEvent(event, {{parameter, value}});
 }
 
@@ -48,7 +48,7 @@ QString Label(const QString& prefix, const QString& name)
 
 void LogOpening(const char* event, const QString& bookName, const QString& chapterName)
 {
-    if (IsOnline())
+    if (IsOnlineByLastProbe())
         qInfo().noquote() << event << Label("book_", bookName) << "," << Label("episode_", chapterName);
 }
 
@@ -87,7 +87,7 @@ void EventsManager::EpisodeResumeEvent(const QString& bookName, const QString& b
 void EventsManager::EpisodeCompleteEvent(const QString&, const QString& bookID, const QString&,
                                          const QString& chapterID)
 {
-    if (!IsOnline())
+    if (!IsOnlineByLastProbe())
         return;
     SendForEpisode(bookID, chapterID, complete);
     FirestoreManager::GetUserData(Config::UserID, [=, userID = Config::UserID](const MaybeDocument& user) {

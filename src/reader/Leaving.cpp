@@ -14,7 +14,7 @@ void SaveAndThen(const SaveStep& save, const Notice& leave)
 {
     SceneLoadingMenu* cover = SceneLoadingMenu::Current();
     cover->setVisible(true);
-    if (IsOnline())
+    if (IsOnlineByLastProbe())
         return save(cover->Tie(leave));
     save({});
     leave();

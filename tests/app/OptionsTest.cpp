@@ -11,7 +11,7 @@ TEST_F(OptionsTest, ReachTheServices)
     Restart({"--platform", "ios", "--offline", "--config", TempFile("config.json", R"({"storeTitle": "Ours"})")});
 
     EXPECT_EQ(ThisDevice().GetPlatform(), Platform::Ios);
-    EXPECT_FALSE(IsOnline());
+    EXPECT_FALSE(IsOnlineByLastProbe());
     EXPECT_EQ(Services::Current().settings.storeTitle, "Ours");
     EXPECT_EQ(Services::Current().settings.bucketUrl, Settings().bucketUrl);
     EXPECT_EQ(ThisDevice().UniqueId(), id);

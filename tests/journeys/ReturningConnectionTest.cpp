@@ -34,7 +34,7 @@ protected:
         Services::Current().documents->Get("stories/none", Source::ServerOnly, [](const auto&) {});
         // Long enough for a few probes, so that the next one is 20 seconds off.
         clock.Advance(40);
-        ASSERT_FALSE(IsOnline());
+        ASSERT_FALSE(IsOnlineByLastProbe());
     }
     void Restore() { m_proxy.LoseAnswers("/", 0); }
 
@@ -76,6 +76,13 @@ TEST_F(ReturningConnection, AReadersPressTriesTheNetworkAtOnceThoughTheLastProbe
          [this] { return phone->SceneName() == "ReadingScene" && ReadingScreen::Instance()->c > 0; }},
         {"a profile", openTheCover, nothing, [this] { phone->Tap("Isla Marrin"); },
          [this] { return ShowsTheProfile() && phone->Shows("Activity (3)"); }},
+        {"a cover page that comes back into view",
+         [this] {
+             OpenTheCover();
+             StoryCoverMenu::Current()->setVisible(false);
+         },
+         nothing, [] { StoryCoverMenu::Current()->setVisible(true); },
+         [this] { return StoryCoverMenu::Current()->isVisible() && phone->Shows("The Twelfth Lighthouse"); }},
         {"a list's Try again", nothing,
          [this] {
              phone->Open("MenuScene");
@@ -94,7 +101,7 @@ TEST_F(ReturningConnection, AReadersPressTriesTheNetworkAtOnceThoughTheLastProbe
         press.press();
         phone->Wait(3); // Well before the next probe that was due.
         EXPECT_TRUE(press.hasWorked()) << phone->Labels().join(" / ").toStdString();
-        EXPECT_TRUE(IsOnline());
+        EXPECT_TRUE(IsOnlineByLastProbe());
         EXPECT_THAT(Alerts(), testing::IsEmpty());
     }
 }

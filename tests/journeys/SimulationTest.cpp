@@ -51,8 +51,8 @@ protected:
         static const QStringList stories{"lighthouse", "skywhale", "tenant", "fox", "nowhere"};
         if (monkey.Chance(0.02))
             Launch({"zintu://open/story/" + stories[done.size() % stories.size()]});
-        if (monkey.Chance(IsOnline() ? 0.02 : 0.15))
-            SetOnline(!IsOnline());
+        if (monkey.Chance(IsOnlineByLastProbe() ? 0.02 : 0.15))
+            SetOnline(!IsOnlineByLastProbe());
         done.append(monkey.Act(*phone));
         phone->Wait(monkey.Chance(0.5) ? 0.03 : 1);
     }

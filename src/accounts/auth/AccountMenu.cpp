@@ -66,7 +66,7 @@ void AccountMenu::OnFirebaseInit(const std::optional<AuthUser>& user)
     }
 }
 
-void AccountMenu::CheckCategorySelectionForNewUser(QQuickItem* loadingScreen)
+void AccountMenu::CheckCategorySelectionForNewUser(QQuickItem* loadingScreen, bool asksTheServer)
 {
     const auto onAnswer = Tie([this, cover = QPointer(loadingScreen)](Existence guest) {
         // An answer that comes late must not pull the user out of a form.
@@ -75,7 +75,7 @@ void AccountMenu::CheckCategorySelectionForNewUser(QQuickItem* loadingScreen)
         if (cover)
             cover->setVisible(false);
     });
-    if (IsOnline())
+    if (asksTheServer)
         FirestoreManager::CheckUserExist(Config::UserID, onAnswer);
     else
         onAnswer(Existence::Unknown);

@@ -44,8 +44,9 @@ public:
     Q_INVOKABLE void SendPasswordEmail();
     Q_INVOKABLE void SkipClick();
 
-    /// A device that was used before without an account goes on as its guest. Hides `loadingScreen` when that is known.
-    void CheckCategorySelectionForNewUser(QQuickItem* loadingScreen);
+    /// A device that was used before without an account goes on as its guest, which only the server can tell, and so
+    /// is asked only `asksTheServer`. Hides `loadingScreen` when that is known.
+    void CheckCategorySelectionForNewUser(QQuickItem* loadingScreen, bool asksTheServer);
     /// Leaves the login scene as the current user: for the target of a link if one waits, else for the menu.
     static void LoadMenusScene();
     /// Whether a sign-in is under way, so that who the user is has yet to be settled.

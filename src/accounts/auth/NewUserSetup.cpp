@@ -121,7 +121,7 @@ void NewUserSetup::OnWritten(bool isWritten)
             return GiveUp();
         disconnect(m_onReturn);
         m_onReturn = connect(Services::Current().device.get(), &Device::onlineChanged, this, [this] {
-            if (IsOnline() && nameUI->isVisible() && !m_userID.isEmpty())
+            if (IsOnlineByLastProbe() && nameUI->isVisible() && !m_userID.isEmpty())
                 CompleteOperationForNewUser();
         });
         return;

@@ -19,7 +19,7 @@ constexpr double editorWait = 1;
 void AppStart::OnCreate()
 {
     m_isGuestCheckDue = !FirebaseAuthManager::Instance()->HasReported();
-    loadingScreen->setVisible(m_isGuestCheckDue && IsOnline());
+    loadingScreen->setVisible(m_isGuestCheckDue && IsOnlineByLastProbe());
 
     const AppsFlyerObjectScript* appflyer = AppsFlyerObjectScript::Instance();
     connect(accountMenu, &AccountMenu::nobodySignedIn, this, &AppStart::Route);
@@ -55,7 +55,7 @@ void AppStart::Route()
 void AppStart::CheckForReturningGuest()
 {
     if (accountMenu->isFirebaseInit && std::exchange(m_isGuestCheckDue, false))
-        accountMenu->CheckCategorySelectionForNewUser(loadingScreen);
+        accountMenu->CheckCategorySelectionForNewUser(loadingScreen, IsOnlineByLastProbe());
 }
 
 void AppStart::StopWaiting()

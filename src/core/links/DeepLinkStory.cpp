@@ -75,7 +75,7 @@ void DeepLinkStory::OnDataLoaded(const QString& storyID, const StoryProgress& fo
         if (loadingScreen)
             loadingScreen->setVisible(false);
         // A read for an id that can name no story fails too, whatever the connection.
-        if (IsValidId(storyID) && (found.anyFailed || !IsOnline()))
+        if (IsValidId(storyID) && (found.anyFailed || !IsOnlineByLastProbe()))
             Alert("Error", "Check internet connection");
         else
             Alert("Failed", "Missing episode data");

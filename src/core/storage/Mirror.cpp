@@ -51,7 +51,7 @@ QString LocalPath(const QString& path)
 
 void Fetch(const QString& path, Outcome done)
 {
-    if (!IsInside(path) || !IsOnline())
+    if (!IsInside(path) || !IsOnlineByLastProbe())
         return Later([path, done = std::move(done)] { done(HasCopy(path)); });
 
     Services::Current().bucket->GetMetadata(

@@ -137,10 +137,13 @@ void StoryCoverMenu::OnEpisodesUnavailable()
 
 void StoryCoverMenu::OnEnable()
 {
-    if (isReadscreen || IsOnline())
+    if (isReadscreen)
         return;
-    Alert("No internet connection", "Please check your internet connection and try again");
-    Back();
+    // Within `Open`, by what its own try found.
+    TryNetwork([] {}, Tie([this] {
+                   Alert("No internet connection", "Please check your internet connection and try again");
+                   Back();
+               }));
 }
 
 void StoryCoverMenu::OnDisable()

@@ -28,7 +28,7 @@ int RoundTo(int step, int value)
 
 void Log(const QString& name, const QVariantMap& parameters)
 {
-    if (IsOnline())
+    if (IsOnlineByLastProbe())
         Services::Current().analytics->LogEvent(name, parameters);
 }
 
@@ -123,7 +123,7 @@ void Events::EpisodeCompleteEvent(const QString& book, const QString& chapter)
 void Events::SendAppFlyerCompleteEvent(const QString& book, const QString& chapter)
 {
     const int number = Manager::Instance()->currentChapterIndex + 1;
-    if (IsOnline() && (number == 1 || number == 3))
+    if (IsOnlineByLastProbe() && (number == 1 || number == 3))
         Services::Current().attribution->SendEvent(eventName,
                                                    ChapterValues(book, chapter, chapter_status_key, complete));
 }

@@ -3,6 +3,7 @@
 #include "platform/firebase/AuthErrors.h"
 #include "platform/firebase/FirebaseSession.h"
 #include "platform/services/Paths.h"
+#include "platform/services/Services.h"
 
 namespace Zintu {
 
@@ -96,10 +97,13 @@ void FirebaseAuth::Call(const QString& method, const QJsonObject& body, Answer<Q
 void FirebaseAuth::Send(const QString& method, const QJsonObject& body, std::function<void(const HttpResponse&)> done)
 {
     HttpRequest request = HttpRequest::Post(m_session->WithKey(m_session->project.identityUrl + ':' + method), body);
-    // Every call is a reader's press, and a second sign-up would find the account that the first one made.
-    request.isReadersOwn = true;
+    // A second sign-up would find the account that the first one made.
     request.isSentOnce = method == "signUp";
-    m_session->http.Send(request, std::move(done));
+    // Every call is a reader's press.
+    TryNetwork([session = std::weak_ptr(m_session), request, done = std::move(done)] {
+        if (const std::shared_ptr<FirebaseSession> live = session.lock())
+            live->http.Send(request, done);
+    });
 }
 
 void FirebaseAuth::CallAsUser(const QString& method, const QJsonObject& body, Answer<> answer)

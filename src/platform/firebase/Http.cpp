@@ -120,8 +120,7 @@ Http::~Http() = default;
 
 void Http::Send(const HttpRequest& request, Done done)
 {
-    // The last probe may be many seconds old, and a reader who presses has the right to a try.
-    if (m_device.IsOnline() || (request.isReadersOwn && m_isProbed))
+    if (m_device.IsOnline())
         return Transmit(request, std::move(done));
     Later([self = QPointer(this), done = std::move(done)] {
         if (self)

@@ -30,8 +30,6 @@ struct HttpRequest {
     /// The server may act on it as soon as it arrives, so that Qt never sends it again by itself. Where its connection
     /// closes before any answer, most often one that the server had closed while idle, it goes once more at once.
     bool isSentOnce = false;
-    /// A reader pressed for it: it is tried even while the device counts as offline by the last probe.
-    bool isReadersOwn = false;
 };
 
 /// What came back.
@@ -66,15 +64,12 @@ public:
     Http(const Device& device, std::chrono::milliseconds timeout);
     ~Http() override;
 
-    /// Fails without trying while the device is offline, unless the request is the reader's own and the device knows
-    /// only by probes.
+    /// Fails without trying while the device is offline; a press has asked the network again by `TryNetwork` first.
     void Send(const HttpRequest& request, Done done);
     /// Tries whatever the device says, for the sake of the signal, and then calls `done`. A probe for a press that
     /// waits on it gives up after `timeout`.
     void Probe(const QString& url, const std::function<void()>& done = {},
                std::optional<std::chrono::milliseconds> timeout = {});
-    /// The device's word on the network comes from how the requests end, and from probes made now and then.
-    void SetProbed() { m_isProbed = true; }
 
     /// How long a reader waits on the network for what the device holds: a connection that works has answered by
     /// then, and one that has said nothing for as long counts as silent.
@@ -100,7 +95,6 @@ private:
     const Device& m_device;
     std::chrono::milliseconds m_timeout;
     std::chrono::milliseconds m_patience;
-    bool m_isProbed = false;
     QElapsedTimer m_age;
     qint64 m_lastHeard = -1;                                  ///< By `m_age`, when a byte last came back.
     QHash<QNetworkReply*, std::shared_ptr<qint64>> m_waiting; ///< When each request under way last sent.

@@ -8,7 +8,6 @@ namespace Zintu {
 
 Reachability::Reachability(Http& http, QString probeUrl) : QObject(&http), m_http(http), m_probeUrl(std::move(probeUrl))
 {
-    http.SetProbed();
     connect(&http, &Http::requestEnded, this, &Reachability::Set);
     connect(&http, &Http::silent, this, [this] {
         m_lastSilence.start();

@@ -33,21 +33,26 @@ void Alert(const QString& title, const QString& message)
     Services::Current().dialogs->Alert(title, message);
 }
 
-bool IsOnline()
+bool IsOnlineByLastProbe()
 {
     return Services::Current().device->IsOnline();
 }
 
-void TryNetwork(std::function<void()> then)
+void TryNetwork(std::function<void()> then, std::function<void()> otherwise)
 {
-    // How deep the presses that run in the `then` of one that has just asked are: they ask no more.
+    // How deep the presses that run in the answer of one that has just asked are: they ask no more.
     static int tried = 0;
-    if (tried > 0 || IsOnline())
-        return then();
-    Services::Current().device->Recheck([then = std::move(then)] {
+    const auto go = [then = std::move(then), otherwise = std::move(otherwise)] {
+        if (otherwise && !IsOnlineByLastProbe())
+            return otherwise();
+        then();
+    };
+    if (tried > 0 || IsOnlineByLastProbe())
+        return go();
+    Services::Current().device->Recheck([go] {
         ++tried;
         const auto done = qScopeGuard([] { --tried; });
-        then();
+        go();
     });
 }
 

@@ -54,13 +54,16 @@ struct Services {
 /// Opens the system's alert with one button.
 void Alert(const QString& title, const QString& message);
 
-/// Whether the network counts as reachable.
-bool IsOnline();
+/// The device's last word on the network, which may be many seconds old. Only for what runs by itself, as the
+/// analytics, the writes that wait and the files fetched ahead: a press goes by `TryNetwork`, and `tools/check-floors`
+/// keeps the screens to it.
+bool IsOnlineByLastProbe();
 
-/// The way of every press of the reader's that needs the network: `then` runs at once while the device counts as
+/// The one way of a press of the reader's that needs the network: `then` runs at once while the device counts as
 /// online, and otherwise once the backend has been asked again, so that the press goes by the network as it is now
-/// rather than by the last probe, which may be many seconds old. A press that follows from another within its `then`
-/// goes by what that one found. Tie `then` to whatever it touches.
-void TryNetwork(std::function<void()> then);
+/// rather than by the last probe. Where `otherwise` is given, it runs in place of `then` when the network did not
+/// answer. A press that follows from another within its `then` or `otherwise` goes by what that one found. Tie both to
+/// whatever they touch.
+void TryNetwork(std::function<void()> then, std::function<void()> otherwise = {});
 
 } // namespace Zintu

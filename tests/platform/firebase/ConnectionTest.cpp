@@ -190,7 +190,7 @@ TEST_F(FirebaseConnection, AConnectionThatClosesBeforeAnyAnswerCostsAWriteOrASig
     server.On(":commit", {{ScriptedServer::dropsTheConnection}, committed});
     EXPECT_TRUE(Await([](auto answer) { Store().Set("a/1", {{"n", 1}}, answer); }).Ok());
     EXPECT_EQ(server.Requests(":commit").size(), 2) << "At once, and not by a retry of the queue's.";
-    EXPECT_TRUE(IsOnline());
+    EXPECT_TRUE(IsOnlineByLastProbe());
 
     // Where the first try had made the account, the second finds it, and the password logs in.
     const QByteArray account = R"({"localId": "ann", "idToken": "t", "refreshToken": "r", "expiresIn": "3600"})";
@@ -202,7 +202,7 @@ TEST_F(FirebaseConnection, AConnectionThatClosesBeforeAnyAnswerCostsAWriteOrASig
     // Twice running, the connection counts as lost, and an account that another made is no sign-up of ours.
     server.On(":commit", {{ScriptedServer::dropsTheConnection}, {ScriptedServer::dropsTheConnection}, committed});
     EXPECT_TRUE(Await([](auto answer) { Store().Set("a/2", {{"n", 2}}, answer); }).Ok()) << "Kept on the device.";
-    EXPECT_FALSE(IsOnline());
+    EXPECT_FALSE(IsOnlineByLastProbe());
     SetOnline(true);
     server.On(":signUp", {Refusal(400, "EMAIL_EXISTS")});
     EXPECT_EQ(CodeOf(Await<AuthUser>(
@@ -241,11 +241,11 @@ TEST_F(FirebaseConnection, ReachabilityFollowsTheRequests)
     server.On("/documents", {{ScriptedServer::dropsTheConnection}});
     Get("a/1");
     clock.Advance(10);
-    EXPECT_FALSE(IsOnline());
+    EXPECT_FALSE(IsOnlineByLastProbe());
 
     server.On("/documents", {{404}});
     clock.Advance(30);
-    EXPECT_TRUE(IsOnline());
+    EXPECT_TRUE(IsOnlineByLastProbe());
 }
 
 TEST_F(FirebaseConnection, AReadersPressTriesTheNetworkWhateverTheLastProbeSaid)
@@ -253,7 +253,7 @@ TEST_F(FirebaseConnection, AReadersPressTriesTheNetworkWhateverTheLastProbeSaid)
     const auto loseTheConnection = [this] {
         server.On("/documents", {{ScriptedServer::dropsTheConnection}});
         Get("a/1");
-        ASSERT_FALSE(IsOnline());
+        ASSERT_FALSE(IsOnlineByLastProbe());
         server.On("/documents", {{404}});
     };
     loseTheConnection();
@@ -263,7 +263,7 @@ TEST_F(FirebaseConnection, AReadersPressTriesTheNetworkWhateverTheLastProbeSaid)
         return Await<AuthUser>([](auto answer) { Services::Current().auth->SignIn("a@b.c", "secret", answer); });
     };
     EXPECT_EQ(ValueOf(logIn()).uid, "ann");
-    EXPECT_TRUE(IsOnline()) << "As the answer shows.";
+    EXPECT_TRUE(IsOnlineByLastProbe()) << "As the answer shows.";
 
     // As a cover page asks before it says that there is no connection.
     loseTheConnection();
@@ -271,14 +271,14 @@ TEST_F(FirebaseConnection, AReadersPressTriesTheNetworkWhateverTheLastProbeSaid)
     ThisDevice().Recheck([&] { asked = true; });
     Settle();
     EXPECT_TRUE(asked);
-    EXPECT_TRUE(IsOnline());
+    EXPECT_TRUE(IsOnlineByLastProbe());
 
     Restart({"--offline"}); // Which no answer overrules.
     EXPECT_EQ(CodeOf(logIn()), Code::Unavailable);
     asked = false;
     ThisDevice().Recheck([&] { asked = true; });
     EXPECT_TRUE(asked);
-    EXPECT_FALSE(IsOnline());
+    EXPECT_FALSE(IsOnlineByLastProbe());
 }
 
 class FirebaseBadAnswer : public FirebaseConnection, public testing::WithParamInterface<Response> {

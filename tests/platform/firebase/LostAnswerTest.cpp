@@ -137,7 +137,8 @@ TEST_F(FirebaseSilentConnection, HoldsNoReaderForWhatTheDeviceHasAndSendsTheWrit
     Store().Get("places/a", Source::ServerOrCache, [&](const Result<MaybeDocument>& answer) { read = answer; });
     EXPECT_LT(SecondsUntil([&] { return read.has_value(); }), 2);
     EXPECT_EQ(ValueOf(*read).value_or(DocumentMap())["progress"], 0.25);
-    EXPECT_LT(SecondsUntil([] { return !IsOnline(); }), 1) << "A connection that says nothing counts as none.";
+    EXPECT_LT(SecondsUntil([] { return !IsOnlineByLastProbe(); }), 1)
+        << "A connection that says nothing counts as none.";
 
     std::optional<Result<>> written;
     Store().MergeAndTally("places/a", {{"progress", FieldValue::Maximum(0.75)}}, "tallies/sum",

@@ -75,7 +75,7 @@ void EpisodeLoader::LoadText(const QString& path, const QString& whenMissing, co
         if (file)
             return callback(QString::fromUtf8(*file));
         // A file that was never fetched is as good as missing while offline, but the reader can do something about it.
-        m_onFailure(IsOnline() ? whenMissing : EpisodeLoadingScreen::NoConnection);
+        m_onFailure(IsOnlineByLastProbe() ? whenMissing : EpisodeLoadingScreen::NoConnection);
     };
     StorageManager::Instance()->LoadFile(true, path, m_tether.Tie(answer));
 }
