@@ -94,6 +94,13 @@ def _at(text, key, table=None):
     return f"line {line}: " if line else ""
 
 
+def _refuse_unknown(table, known, where=lambda key: "", kind="{}"):
+    """Refuses the first key of a table that is none of `known`, offering the nearest that is."""
+    for key in table:
+        if key not in known:
+            raise SourceError(f"{where(key)}there is no {kind.format(key)}{nearest(key, list(known))}")
+
+
 def check_story(story, people, genres):
     """Checks a story read by script.read_story, and writes each colour of its cast without its #."""
     facts = story.facts
@@ -127,9 +134,7 @@ def check_person(uid, person, text):
     """Checks one user of people.toml, and writes its colour without its #."""
     check_name(uid, "the user id")
     where = lambda key: _at(text, key, uid)  # noqa: E731
-    for key in person:
-        if key not in PERSON | OPTIONAL_PERSON:
-            raise SourceError(f"{where(key)}there is no {key}{nearest(key, list(PERSON | OPTIONAL_PERSON))}")
+    _refuse_unknown(person, PERSON | OPTIONAL_PERSON, where)
     for key, kind in PERSON.items():
         if key not in person:
             raise SourceError(f"{_at(text, uid)}it has no {key}" + (': six hexadecimal digits, such as colour = "2F4870"'
@@ -199,9 +204,7 @@ def check_people(people, text, stories, genres):
 def check_shelves(shelves, text, stories):
     """The lists of the shelves, the stories they name and the genres: each named once, each with a picture."""
     stories = {story.id: story for story in stories}
-    for key in shelves:
-        if key not in ("versions", "genres", "explore", "home"):
-            raise SourceError(f"{_at(text, key)}there is no [{key}]{nearest(key, ['versions', 'genres', 'explore', 'home'])}")
+    _refuse_unknown(shelves, ("versions", "genres", "explore", "home"), lambda key: _at(text, key), "[{}]")
     for key in ("versions", "genres", "explore", "home"):
         if not isinstance(shelves.get(key), dict):
             raise SourceError(f"it has no [{key}] table")
@@ -216,9 +219,7 @@ def check_shelves(shelves, text, stories):
             check_name(genre_id, "its id")
             if not isinstance(genre, dict):
                 raise SourceError('write it as a table, such as { name = "Mystery", first_reads = ["sleeper"] }')
-            for key in genre:
-                if key not in ("name", "first_reads"):
-                    raise SourceError(f"there is no {key}{nearest(key, ['name', 'first_reads'])}")
+            _refuse_unknown(genre, ("name", "first_reads"))
             if "name" not in genre:
                 raise SourceError("it has no name")
             check_name(genre["name"], "its name", spaced=True, longest=LONGEST["a genre's name"])
@@ -236,9 +237,7 @@ def check_shelves(shelves, text, stories):
                 check_name(list_id, "its id", spaced=True)
                 if not isinstance(fields, dict):
                     raise SourceError('write it as a table, such as { name = "Featured", stories = ["fox"] }')
-                for key in fields:
-                    if key not in keys:
-                        raise SourceError(f"there is no {key}{nearest(key, keys)}")
+                _refuse_unknown(fields, keys)
                 if not isinstance(fields.get("name"), str):
                     raise SourceError("it has no name, a text")
                 if table == "home" and fields.get("type") not in ("stack", "linear", "vertical"):
@@ -292,9 +291,7 @@ def _check_role(name, role):
 def _check_facts(story, people, genres):
     facts, head = story.facts, story.head
     known = FACTS | OPTIONAL_FACTS
-    for name in facts:
-        if name not in known:
-            raise SourceError(f"{_at(head, name)}there is no fact {name}{nearest(name, list(known))}")
+    _refuse_unknown(facts, known, lambda name: _at(head, name), "fact {}")
     for name, kind in FACTS.items():
         if name not in facts:
             raise SourceError(f"it has no {name}")
@@ -507,9 +504,7 @@ def check_talk(talk, text, stories, people):
     if "reactions" in talk:
         start = next((n for n, line in enumerate(lines, 1) if re.match(r"\s*reactions\s*=", line)), 1)
         entries = [n for n, line in enumerate(lines, 1) if n > start and re.match(r"\s*\{", line)]
-    for key in talk:
-        if key not in ("thread", "reactions"):
-            raise SourceError(f"{_at(text, key)}there is no {key}{nearest(key, ['thread', 'reactions'])}")
+    _refuse_unknown(talk, ("thread", "reactions"), lambda key: _at(text, key))
     if not isinstance(talk.get("thread", []), list) or not isinstance(talk.get("reactions", []), list):
         raise SourceError("its thread and reactions are lists: [[thread]] tables, and reactions = [ ... ]")
     for number, thread in enumerate(talk.get("thread", [])):
@@ -550,9 +545,7 @@ def _user(uid, people):
 def _check_said(entry, keys, stories, people):
     if not isinstance(entry, dict):
         raise SourceError("it is not a table")
-    for key in entry:
-        if key not in keys:
-            raise SourceError(f"there is no {key}{nearest(key, keys)}")
+    _refuse_unknown(entry, keys)
     if not isinstance(entry.get("time"), datetime) or entry["time"].tzinfo is None:
         raise SourceError("its time is not a date and time with its zone, such as 2026-03-02T18:00:00Z")
     if "feed" in entry:
@@ -586,9 +579,7 @@ BOOK_SPEECH = re.compile(r"@([^:#]*)(?:#([^:]*))?:")
 
 def check_book(folder, book, text, books):
     """A book's book.toml; `books` maps each book's name, as the app reads it, to its folder."""
-    for key in book:
-        if key not in BOOK:
-            raise SourceError(f"{_at(text, key)}there is no {key}{nearest(key, list(BOOK))}")
+    _refuse_unknown(book, BOOK, lambda key: _at(text, key))
     for key, kind in BOOK.items():
         if key not in book:
             raise SourceError(f"it has no {key}")
