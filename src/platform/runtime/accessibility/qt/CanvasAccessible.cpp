@@ -5,6 +5,7 @@
 #include "platform/runtime/accessibility/base/Nodes.h"
 #include "platform/runtime/accessibility/focus/Focus.h"
 #include "platform/runtime/accessibility/input/InputWatch.h"
+#include "platform/runtime/accessibility/qt/Children.h"
 #include "platform/runtime/accessibility/qt/WindowAccessible.h"
 
 #include <QQuickWindow>
@@ -42,14 +43,12 @@ QAccessibleInterface* CanvasAccessible::parent() const
 
 QAccessibleInterface* CanvasAccessible::child(int index) const
 {
-    QQuickItem* node = Children().value(index);
-    return node ? QAccessible::queryAccessibleInterface(node) : nullptr;
+    return ChildOf(Children(), index);
 }
 
 int CanvasAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    auto* node = child ? qobject_cast<QQuickItem*>(child->object()) : nullptr;
-    return node ? int(Children().indexOf(node)) : -1;
+    return IndexOfChild(Children(), child);
 }
 
 QAccessibleInterface* CanvasAccessible::childAt(int x, int y) const

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Stage.h"
 #include "platform/runtime/accessibility/base/Nodes.h"
+#include "platform/runtime/accessibility/qt/Children.h"
 
 #include <QGuiApplication>
 
@@ -33,14 +34,12 @@ QAccessibleInterface* WindowAccessible::parent() const
 
 QAccessibleInterface* WindowAccessible::child(int index) const
 {
-    QQuickItem* canvas = Canvases().value(index);
-    return canvas ? QAccessible::queryAccessibleInterface(canvas) : nullptr;
+    return ChildOf(Canvases(), index);
 }
 
 int WindowAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    auto* canvas = child ? qobject_cast<QQuickItem*>(child->object()) : nullptr;
-    return canvas ? int(Canvases().indexOf(canvas)) : -1;
+    return IndexOfChild(Canvases(), child);
 }
 
 QAccessibleInterface* WindowAccessible::childAt(int x, int y) const
