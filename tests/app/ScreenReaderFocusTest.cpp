@@ -194,7 +194,8 @@ TEST_F(FocusOnTheQuestion, EachQuestionOfANewAccountOpensOnItBeforeItsWayOnOrBac
     Launch();
     phone->Tap("Sign up with e-mail");
     Fill("E-mail", {"ada@example.com", password, password});
-    DismissAlerts();
+    phone->Wait(1);
+    PressNode("OK"); // The alert that the mail is sent, which lay over the question.
     phone->Wait(2);
     EXPECT_EQ(Focused(), "When were you born?");
     PressNode("Skip");

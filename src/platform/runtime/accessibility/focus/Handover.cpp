@@ -173,6 +173,17 @@ QQuickItem* Handover::LatestBefore(const QQuickItem* cover, QQuickItem* keys)
 void Handover::Arrive(QQuickItem* canvas, QQuickItem* area, QQuickItem* cover, QQuickItem* opener)
 {
     Wish wish{canvas, cover, cover ? Marks::Of(cover) : nullptr, area, opener};
+    // What was still to be heard when a cover came over it, as a screen's title is when an alert opens on it, is where
+    // the screen reader goes back to once the cover has gone.
+    if (cover) {
+        std::erase_if(wishes, [&wish, cover](const Wish& one) {
+            const bool hidden =
+                one.area && !one.cover && !one.intoCurrent && one.area->isVisible() && !Brings(cover, one.area);
+            if (QQuickItem* first = hidden ? FirstNodeIn(one.area) : nullptr)
+                wish.wayBack = first;
+            return hidden;
+        });
+    }
     // A cover that comes in inside the area already takes the screen reader there.
     if (!cover && std::ranges::any_of(wishes, [area](const Wish& one) {
             return one.cover && one.area && (area == one.cover || area->isAncestorOf(one.cover));
