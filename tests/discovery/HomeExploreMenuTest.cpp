@@ -214,6 +214,30 @@ TEST_F(HomeTest, APullReloadsThenPausesAndWorksAgainAfterAFailure)
     EXPECT_TRUE(Pull());
 }
 
+TEST_F(HomeTest, WhatTheServerSaysLateIsDrawnInPlaceAndOnlyWhileTheHomeShows)
+{
+    HomeExploreMenu* home = OpenHome();
+    const QList<StoryItem*> cards = home->storyList->storyItems;
+    const auto answerLate = [this] {
+        faults.ForgetRequests();
+        emit Services::Current().documents->answeredLate();
+        phone->Wait(1);
+    };
+
+    Put("stories/a", {{"name", "The ALPS, Revised"}, {"categories", QVariantList{"crime"}}});
+    answerLate();
+    EXPECT_TRUE(phone->Shows("The ALPS, Revised"));
+    EXPECT_EQ(home->storyList->storyItems, cards) << "A list that did not change keeps its cards.";
+    EXPECT_EQ(faults.Requests(Op::Query, "explore_screen").size(), 1) << "One late burst, one read.";
+
+    phone->Tap("Profile");
+    PutList("Library", {"c"});
+    answerLate();
+    EXPECT_TRUE(faults.Requests(Op::Query, "explore_screen").isEmpty()) << "Nothing is read for a hidden home.";
+    phone->Tap("Home");
+    EXPECT_EQ(ShownInLibrary(), "c");
+}
+
 TEST_F(HomeTest, AFirstLoadThatFailsCanBeTriedAgain)
 {
     faults.Fail(Op::Query);

@@ -31,7 +31,10 @@ private:
 };
 
 struct FaultyDocuments final : Faulty<DocumentStore> {
-    using Faulty::Faulty;
+    FaultyDocuments(Faults& faults, std::shared_ptr<DocumentStore> real) : Faulty(faults, std::move(real))
+    {
+        connect(m_real.get(), &DocumentStore::answeredLate, this, &DocumentStore::answeredLate);
+    }
 
     void Get(const QString& path, Source source, Answer<MaybeDocument> answer) override
     {

@@ -12,6 +12,7 @@ struct LosingProxy::Link : QObject {
     QTcpSocket* client;
     QTcpSocket server;
     QByteArray received;
+    QByteArray held; ///< From the server, while answers are held.
     QString waiting; ///< The call of the request that is at the server, if any.
     bool losesAnswer = false;
     bool stalls = false;
@@ -87,16 +88,32 @@ void LosingProxy::Pass(Link& link)
     }
 }
 
+void LosingProxy::ReleaseAnswers()
+{
+    m_holds = false;
+    for (const QPointer<Link>& link : std::exchange(m_holding, {})) {
+        if (link)
+            Answer(*link);
+    }
+}
+
 void LosingProxy::Answer(Link& link)
 {
+    if (m_holds) {
+        if (link.held.isEmpty())
+            m_holding.append(&link);
+        link.held += link.server.readAll();
+        return;
+    }
+    link.held += link.server.readAll();
     if (!link.waiting.isEmpty())
         --m_atOnce[std::exchange(link.waiting, {})];
     if (!link.losesAnswer) {
-        link.client->write(link.server.readAll());
+        link.client->write(std::exchange(link.held, {}));
         return;
     }
     // The server has done what was asked, and nobody hears of it.
-    link.server.readAll();
+    link.held.clear();
     if (!link.stalls) {
         link.server.abort();
         link.client->abort();

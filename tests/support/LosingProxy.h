@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QTcpServer>
 
 namespace Zintu::Test {
@@ -17,6 +18,9 @@ public:
     void LoseAnswers(const QString& part, int times = 1);
     /// The same, but their connections stay open, as to a server that has stopped answering.
     void StallAnswers(const QString& part, int times = 1);
+    /// Every answer from now on is kept back until `ReleaseAnswers`, as by a server that is stopped and goes on.
+    void HoldAnswers() { m_holds = true; }
+    void ReleaseAnswers();
     /// Calls `call` once, as the next request whose target holds `part` arrives, before it is passed on.
     void BeforePassing(const QString& part, std::function<void()> call)
     {
@@ -40,6 +44,8 @@ private:
     QString m_losing;
     int m_losses = 0;
     bool m_stalls = false;
+    bool m_holds = false;
+    QList<QPointer<Link>> m_holding;
     QString m_before;
     std::function<void()> m_call;
     QStringList m_targets;

@@ -32,8 +32,13 @@ void StoryItem::SetData(const QString& storyID)
     if (categoryItem)
         categoryItem->SetData(DocumentMap());
 
-    FirestoreManager::GetStoryData(storyID, Tie([this](const DocumentMap& story) { Loaded(story); }));
-    StoryProgress::Walk(Config::UserID, storyID, Tie([this](const StoryProgress& found) { ShowProgress(found); }));
+    ReadAgain();
+}
+
+void StoryItem::ReadAgain()
+{
+    FirestoreManager::GetStoryData(StoryID, Tie([this](const DocumentMap& story) { Loaded(story); }));
+    StoryProgress::Walk(Config::UserID, StoryID, Tie([this](const StoryProgress& found) { ShowProgress(found); }));
 }
 
 void StoryItem::Loaded(const DocumentMap& story)

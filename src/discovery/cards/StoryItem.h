@@ -36,6 +36,8 @@ public:
 
 public:
     void SetData(const QString& storyID);
+    /// Reads the story and the user's progress again, and shows what changed in place of what is shown.
+    void ReadAgain();
 
     bool HasCategory(const QString& category) const { return storyCategories.contains(category); }
     bool IsNameHasString(const QString& str) const { return nameText.value().contains(str, Qt::CaseInsensitive); }

@@ -5,6 +5,7 @@
 #include "config/Config.h"
 #include "config/Fields.h"
 #include "data/FirestoreManager.h"
+#include "data/LateAnswers.h"
 #include "data/Paths.h"
 #include "platform/runtime/Items.h"
 #include "platform/services/Services.h"
@@ -22,6 +23,22 @@ void CountPick(const QString& categoryID, const QString& storyID)
 }
 
 } // namespace
+
+void CategoryMenu::OnStart()
+{
+    Refresh();
+    // The picker decides where a new reader goes as its genres arrive, and is not drawn again under them.
+    if (!isMain)
+        LateAnswers::Follow(*this, [this] { CatchUp(); });
+}
+
+void CategoryMenu::CatchUp()
+{
+    FirestoreManager::GetCategoriesList(Tie([this](const DocumentList& list) {
+        if (list != m_genres)
+            OnLoaded(list);
+    }));
+}
 
 void CategoryMenu::Refresh()
 {
@@ -69,6 +86,7 @@ void CategoryMenu::ClearToggles()
 
 void CategoryMenu::OnLoaded(const DocumentList& list)
 {
+    m_genres = list;
     const bool hadToggles = !ToggledGenres().isEmpty();
     DestroyAll(categoryItems);
     for (const DocumentMap& genre : list) {

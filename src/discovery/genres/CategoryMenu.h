@@ -39,15 +39,19 @@ signals:
     void togglesChanged();
 
 protected:
-    void OnStart() override { Refresh(); }
+    void OnStart() override;
 
 private:
     void OnLoaded(const DocumentList& list);
+    /// Draws the bar again where the server has since changed the genres, once it answers after a silence.
+    void CatchUp();
     void CheckOnboarding();
     void OpenStory(const QString& categoryID, const QString& storyID);
     void OnFailure();
     void EnableOk();
     void ShowLoading(bool isShown);
+
+    DocumentList m_genres; ///< As last drawn.
 };
 
 } // namespace Zintu

@@ -3,6 +3,7 @@
 #include "config/AppState.h"
 #include "config/Fields.h"
 #include "data/FirestoreManager.h"
+#include "data/LateAnswers.h"
 #include "data/Paths.h"
 #include "platform/runtime/Markup.h"
 
@@ -28,6 +29,7 @@ void HomeExploreMenu::OnStart()
         connect(list, &StoryListViewer::arranged, this, &HomeExploreMenu::PutFeaturedOnTop);
     UpdateLayout(false);
     LoadData();
+    LateAnswers::Follow(*this, [this] { CatchUp(); });
 }
 
 void HomeExploreMenu::LoadData()
@@ -47,6 +49,19 @@ void HomeExploreMenu::Refresh()
     FetchMyStories();
 }
 
+void HomeExploreMenu::CatchUp()
+{
+    // The lists' cards read their stories again by themselves: only a changed list is laid out anew.
+    FirestoreManager::GetLibraryStories(Tie([this](const DocumentList& list) {
+        if (list != m_sections)
+            OnLibraryStoresLoaded(list);
+    }));
+    FirestoreManager::GetUserStories(Config::UserID, Tie([this](const DocumentList& records) {
+                                         if (records != m_readingList)
+                                             ShowMyStories(records);
+                                     }));
+}
+
 void HomeExploreMenu::FetchExploreDocuments()
 {
     FirestoreManager::GetLibraryStories(Tie([this](const DocumentList& list) { OnLibraryStoresLoaded(list); }),
@@ -55,6 +70,7 @@ void HomeExploreMenu::FetchExploreDocuments()
 
 void HomeExploreMenu::OnLibraryStoresLoaded(const DocumentList& list)
 {
+    m_sections = list;
     storyList->Clean();
     for (const DocumentMap& section : list) {
         const QString id = Fields::Id(section);
@@ -93,6 +109,7 @@ void HomeExploreMenu::FetchMyStories()
 
 void HomeExploreMenu::ShowMyStories(const DocumentList& records)
 {
+    m_readingList = records;
     if (records.size() < shortestReadingList)
         return;
 

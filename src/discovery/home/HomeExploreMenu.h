@@ -41,6 +41,8 @@ protected:
 
 private:
     void LoadData();
+    /// Draws again what the server has since changed, once it answers after a silence.
+    void CatchUp();
     void FetchExploreDocuments();
     void OnLibraryStoresLoaded(const DocumentList& list);
     void ShowFeatured(const DocumentMap& featured);
@@ -50,6 +52,8 @@ private:
     void HideLoadingScreen();
     void RoutePushPath();
 
+    DocumentList m_sections;    ///< As last drawn.
+    DocumentList m_readingList; ///< As last drawn.
     bool isManuallySelected = false;
     QString m_selectedStoryID;
 };

@@ -3,10 +3,19 @@
 #include "config/Fields.h"
 #include "core/manager/AppManager.h"
 #include "core/scrolling/StackLayout.h"
+#include "data/LateAnswers.h"
 #include "discovery/cover/StoryCoverMenu.h"
 #include "platform/runtime/Markup.h"
 
 namespace Zintu {
+
+void StoryListViewer::OnCreate()
+{
+    LateAnswers::Follow(*this, [this] {
+        for (StoryItem* card : std::as_const(storyItems))
+            card->ReadAgain();
+    });
+}
 
 void StoryListViewer::SetData(const DocumentMap& data, bool isStack)
 {

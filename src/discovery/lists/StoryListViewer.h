@@ -50,6 +50,9 @@ signals:
     /// The cards or their order have changed.
     void arranged();
 
+protected:
+    void OnCreate() override;
+
 private:
     void AddCard(const QString& storyID);
     void RemoveCard(StoryItem* card);

@@ -118,6 +118,7 @@ void SceneComponent::Enable()
     }
     RequestFrame();
     OnEnable();
+    emit activeChanged();
 }
 
 void SceneComponent::Disable()
@@ -126,6 +127,7 @@ void SceneComponent::Disable()
     m_frame.reset();
     StopRoutines();
     OnDisable();
+    emit activeChanged();
 }
 
 void SceneComponent::StartIfDue()

@@ -37,6 +37,8 @@ public:
 
 signals:
     void wiringChanged();
+    /// After `OnEnable` and after `OnDisable`.
+    void activeChanged();
 
 protected:
     /// Once, when first shown.

@@ -2,6 +2,7 @@
 
 #include "platform/services/Result.h"
 
+#include <QObject>
 #include <QVariant>
 
 #include <optional>
@@ -39,6 +40,8 @@ private:
 
 /// One document of a query's result.
 struct Document {
+    bool operator==(const Document&) const = default;
+
     QString id;
     DocumentMap fields;
 };
@@ -57,10 +60,10 @@ struct Query {
 enum class Source { ServerOrCache, ServerOnly };
 
 /// Documents in nested collections, by Cloud Firestore's rules. Writes take effect in the order they were asked for.
-class DocumentStore {
-public:
-    virtual ~DocumentStore() = default;
+class DocumentStore : public QObject {
+    Q_OBJECT
 
+public:
     virtual void Get(const QString& path, Source source, Answer<MaybeDocument> answer) = 0;
     virtual void Run(const Query& query, Source source, Answer<QList<Document>> answer) = 0;
 
@@ -78,6 +81,11 @@ public:
                                const DocumentMap& tally, Answer<> answer) = 0;
     /// Succeeds for a missing document too, and leaves the documents below it.
     virtual void Delete(const QString& path, Answer<> answer) = 0;
+
+signals:
+    /// The server has answered a read after it was answered without the server, which had kept silent, and what it
+    /// said changed the device's copy: what was drawn from that copy is out of date.
+    void answeredLate();
 };
 
 } // namespace Zintu

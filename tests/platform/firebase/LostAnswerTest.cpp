@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QSignalSpy>
 
 namespace Zintu::Test {
 
@@ -153,6 +154,38 @@ TEST_F(FirebaseSilentConnection, HoldsNoReaderForWhatTheDeviceHasAndSendsTheWrit
     EXPECT_EQ(Commits(), before + 1);
     RestartAs("second");
     EXPECT_EQ(Read("tallies/sum")["total"], 2.75);
+}
+
+TEST_F(FirebaseSilentConnection, TellsWhenTheServerAnswersLateWhatDiffersFromTheCopyThatAnsweredInItsPlace)
+{
+    Put("stories/changed", {{"name", "Before"}});
+    Put("stories/same", {{"name", "Unchanged"}});
+    for (const QString path : {"stories/changed", "stories/same"})
+        ValueOf(Await<MaybeDocument>([&](auto answer) { Store().Get(path, Source::ServerOrCache, answer); }));
+    RestartAs("second");
+    Put("stories/changed", {{"name", "After"}});
+    RestartAs("first");
+
+    QSignalSpy late(&Store(), &DocumentStore::answeredLate);
+    proxy.HoldAnswers();
+    std::map<QString, QVariant> names;
+    for (const QString path : {"stories/changed", "stories/same"}) {
+        Store().Get(path, Source::ServerOrCache, [&names, path](const Result<MaybeDocument>& answer) {
+            names[path] = ValueOf(answer).value_or(DocumentMap())["name"];
+        });
+    }
+    EXPECT_LT(SecondsUntil([&] { return names.size() == 2; }), 2);
+    EXPECT_EQ(names["stories/changed"], "Before") << "The device's copy answers for the silent server.";
+    EXPECT_EQ(late.count(), 0);
+
+    proxy.ReleaseAnswers();
+    clock.RunUntil([&] { return late.count() > 0; });
+    QElapsedTimer afterwards;
+    afterwards.start();
+    clock.RunUntil([&] { return afterwards.elapsed() > 500; }); // For the unchanged one's answer.
+    EXPECT_EQ(late.count(), 1) << "Only the changed document is told, and once.";
+    ValueOf(Await<MaybeDocument>([&](auto answer) { Store().Get("stories/changed", Source::ServerOrCache, answer); }));
+    EXPECT_EQ(late.count(), 1) << "A read that the server answered in time is not late.";
 }
 
 } // namespace Zintu::Test

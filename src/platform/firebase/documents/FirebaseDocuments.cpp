@@ -44,7 +44,8 @@ template <typename What, typename T>
 void FirebaseDocuments::Read(const What& what, const QString& scope, Source source, Answer<T> answer)
 {
     // A read that may be answered from the cache gives way to it once the server has taken a patience, and what the
-    // server says later still goes into the cache. One that may not fails then, where the connection is silent.
+    // server says later still goes into the cache, and is told where it differs. One that may not fails then, where
+    // the connection is silent.
     const auto isAnswered = std::make_shared<bool>(false);
     const auto onFetched = [=, this](const Result<T>& fetched) {
         const bool wasAnswered = std::exchange(*isAnswered, true);
@@ -54,7 +55,7 @@ void FirebaseDocuments::Read(const What& what, const QString& scope, Source sour
         else if (!wasAnswered)
             answer(fetched);
         else if (fetched.Ok())
-            AnswerFromCache<What, T>(what, fetched, [](const Result<T>&) {});
+            RememberLate(what, fetched.Value());
         m_turns.EndRead(scope);
     };
     const auto fetch = [=, this] {
@@ -100,6 +101,21 @@ void FirebaseDocuments::AnswerFromCache(const What& what, const Result<T>& fetch
     m_database.Run<T>(read, [fetched, answer = std::move(answer)](const Result<T>& cached) {
         answer(cached.Ok() ? cached : fetched);
     });
+}
+
+template <typename What, typename T>
+void FirebaseDocuments::RememberLate(const What& what, const T& fetched)
+{
+    const auto remember = [what, fetched, uid = m_session->Uid()](Database& database) {
+        const Result<T> before = DocumentCache::Read(database, uid, what);
+        DocumentCache::Remember(database, what, fetched);
+        const Result<T> after = DocumentCache::Read(database, uid, what);
+        return before.Ok() != after.Ok() || (after.Ok() && before.Value() != after.Value());
+    };
+    m_database.Run<bool>(remember, m_tether.Tie([this](const Result<bool>& differs) {
+        if (differs.Ok() && differs.Value())
+            emit answeredLate();
+    }));
 }
 
 void FirebaseDocuments::Write(const DocumentWrite& write, Answer<> answer)
