@@ -1,6 +1,7 @@
 #include "accounts/AccountsTest.h"
 #include "community/profile/OtherUserProfileMenu.h"
 #include "discovery/cover/StoryCoverMenu.h"
+#include "discovery/home/HomeExploreMenu.h"
 #include "platform/services/DocumentStore.h"
 #include "reader/chat/ReadingScreen.h"
 #include "support/FirebaseServers.h"
@@ -37,6 +38,9 @@ protected:
         ASSERT_FALSE(IsOnlineByLastProbe());
     }
     void Restore() { m_proxy.LoseAnswers("/", 0); }
+    /// Firestore says nothing until `Release`, and then all it held back, as a server that was stopped goes on.
+    void Hold() { m_proxy.HoldAnswers(); }
+    void Release() { m_proxy.ReleaseAnswers(); }
 
     void OpenTheCover()
     {
@@ -104,6 +108,38 @@ TEST_F(ReturningConnection, AReadersPressTriesTheNetworkAtOnceThoughTheLastProbe
         EXPECT_TRUE(IsOnlineByLastProbe());
         EXPECT_THAT(Alerts(), testing::IsEmpty());
     }
+}
+
+TEST_F(ReturningConnection, AStartOnASilentConnectionShowsTheHomeFromTheDeviceAndFillsItInWhenItAnswers)
+{
+    phone->Open("MenuScene");
+    phone->Wait(5);
+    ASSERT_TRUE(phone->Shows("Skerrow Light"));
+    RestartAs("another");
+    DocumentMap story = Read("stories/lighthouse");
+    story.insert("name", "Skerrow Light Relit");
+    Put("stories/lighthouse", story);
+    const auto atTheServer = Await<MaybeDocument>(
+        [](auto answer) { Services::Current().documents->Get("stories/lighthouse", Source::ServerOnly, answer); });
+    ASSERT_EQ(ValueOf(atTheServer).value_or(DocumentMap()).value("name"), "Skerrow Light Relit");
+
+    // Without drawing the phone, which would wait for every answer on its way.
+    const auto showsInTheLibrary = [this](const QString& name) {
+        const auto* home = phone->Find<HomeExploreMenu>();
+        return home && !home->loadingScreen &&
+               std::ranges::any_of(home->storyList->storyItems,
+                                   [&](const StoryItem* card) { return card->nameText == name; });
+    };
+    Hold();
+    RestartAs("first");
+    phone->Open("MenuScene");
+    EXPECT_LT(clock.RunUntil([&] { return showsInTheLibrary("Skerrow Light"); }), 3)
+        << "What the device keeps shows whatever the network does.";
+
+    Release();
+    clock.RunUntil([&] { return showsInTheLibrary("Skerrow Light Relit"); });
+    EXPECT_TRUE(phone->Shows("Skerrow Light Relit")) << "The home fills in as the server answers.";
+    EXPECT_THAT(Alerts(), testing::IsEmpty());
 }
 
 } // namespace Zintu::Test

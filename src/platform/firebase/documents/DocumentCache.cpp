@@ -12,11 +12,6 @@
 
 namespace Zintu::DocumentCache {
 
-namespace {
-
-// The table `known` lists what the table `documents` can answer for: paths of documents, and keys of queries.
-
-/// A query for a whole collection has that collection's path as its key.
 QString KeyOf(const Query& query)
 {
     if (query.orderBy.isEmpty() && query.whereField.isEmpty() && query.limit == 0)
@@ -24,6 +19,10 @@ QString KeyOf(const Query& query)
     const QVariantList terms{query.orderBy, query.descending, query.whereField, query.equals, query.limit};
     return query.collection + "//" + FieldsToText({{"terms", terms}});
 }
+
+namespace {
+
+// The table `known` lists what the table `documents` can answer for: paths of documents, and keys of queries.
 
 bool IsKnown(Database& database, const QString& key, const QString& collection)
 {

@@ -11,6 +11,13 @@ namespace DocumentCache {
 
 void Create(Database& database);
 
+/// What a read is known by: a document's path, or a query's key, which for a whole collection is its path.
+inline QString KeyOf(const QString& path)
+{
+    return path;
+}
+QString KeyOf(const Query& query);
+
 void Remember(Database& database, const QString& path, const MaybeDocument& document);
 void Remember(Database& database, const Query& query, const QList<Document>& found);
 /// The server has taken this write, and its transforms left these values.

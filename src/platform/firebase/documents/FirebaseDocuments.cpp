@@ -24,6 +24,10 @@ FirebaseDocuments::FirebaseDocuments(std::shared_ptr<FirebaseSession> session, c
       m_database(device.DataFolder() + "/firestore-" + m_session->project.id + ".sqlite", CreateTables),
       m_client(*m_session), m_queue(device, *m_session, m_client, m_turns, m_database)
 {
+    connect(&device, &Device::onlineChanged, this, [this] {
+        if (m_device.IsOnline())
+            AskAgain();
+    });
 }
 
 void FirebaseDocuments::Get(const QString& path, Source source, Answer<MaybeDocument> answer)
@@ -43,19 +47,22 @@ void FirebaseDocuments::Run(const Query& query, Source source, Answer<QList<Docu
 template <typename What, typename T>
 void FirebaseDocuments::Read(const What& what, const QString& scope, Source source, Answer<T> answer)
 {
-    // A read that may be answered from the cache gives way to it once the server has taken a patience, and what the
-    // server says later still goes into the cache, and is told where it differs. One that may not fails then, where
-    // the connection is silent.
+    // A read that may be answered from the cache gives way to it once the server has taken a patience, or at once
+    // where the server cannot be reached, in which case it is asked again once it can. What the server says later
+    // still goes into the cache, and is told where it differs. One that may not fails then, where the connection is
+    // silent.
     const auto isAnswered = std::make_shared<bool>(false);
     const auto onFetched = [=, this](const Result<T>& fetched) {
         const bool wasAnswered = std::exchange(*isAnswered, true);
-        if (!wasAnswered &&
-            (fetched.Ok() || (source == Source::ServerOrCache && fetched.Failure().code == Error::Code::Unavailable)))
+        const bool isUnreachable = !fetched.Ok() && fetched.Failure().code == Error::Code::Unavailable;
+        if (!wasAnswered && (fetched.Ok() || (source == Source::ServerOrCache && isUnreachable)))
             AnswerFromCache(what, fetched, answer);
         else if (!wasAnswered)
             answer(fetched);
         else if (fetched.Ok())
             RememberLate(what, fetched.Value());
+        if (source == Source::ServerOrCache && isUnreachable)
+            AskAgainLater<What, T>(what, scope);
         m_turns.EndRead(scope);
     };
     const auto fetch = [=, this] {
@@ -116,6 +123,32 @@ void FirebaseDocuments::RememberLate(const What& what, const T& fetched)
         if (differs.Ok() && differs.Value())
             emit answeredLate();
     }));
+}
+
+template <typename What, typename T>
+void FirebaseDocuments::AskAgainLater(const What& what, const QString& scope)
+{
+    // A device that stays offline for long may be asked for much: what is read again is held to a bound.
+    constexpr std::size_t mostAskedAgain = 1000;
+    if (m_toAskAgain.size() >= mostAskedAgain)
+        return;
+    m_toAskAgain.insert_or_assign(DocumentCache::KeyOf(what), [=, this] {
+        m_turns.BeginRead(scope, [=, this] {
+            m_client.Read(what, [=, this](const Result<T>& fetched) {
+                if (fetched.Ok())
+                    RememberLate(what, fetched.Value());
+                else if (fetched.Failure().code == Error::Code::Unavailable)
+                    AskAgainLater<What, T>(what, scope);
+                m_turns.EndRead(scope);
+            });
+        });
+    });
+}
+
+void FirebaseDocuments::AskAgain()
+{
+    for (const auto& [key, read] : std::exchange(m_toAskAgain, {}))
+        read();
 }
 
 void FirebaseDocuments::Write(const DocumentWrite& write, Answer<> answer)

@@ -30,6 +30,10 @@ private:
     /// Keeps what the server said after the cache answered in its place, and tells where that changes the answer.
     template <typename What, typename T>
     void RememberLate(const What& what, const T& fetched);
+    /// The cache answered a read that the server could not: it is asked again once the server can be reached.
+    template <typename What, typename T>
+    void AskAgainLater(const What& what, const QString& scope);
+    void AskAgain();
     void Write(const DocumentWrite& write, Answer<> answer) override;
 
     const Device& m_device;
@@ -38,6 +42,8 @@ private:
     FirestoreClient m_client;
     Turns m_turns;
     WriteQueue m_queue;
+    /// By what they read, so that a read asked for many times while offline goes once.
+    std::map<QString, std::function<void()>> m_toAskAgain;
     Tether m_tether;
 };
 
