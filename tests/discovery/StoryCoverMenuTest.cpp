@@ -1,6 +1,8 @@
 #include "core/layout/LerpRectSize.h"
 #include "discovery/DiscoveryTest.h"
 #include "platform/runtime/Items.h"
+#include "platform/services/DocumentStore.h"
+#include "platform/services/Services.h"
 
 #include <QSignalSpy>
 
@@ -27,6 +29,14 @@ protected:
         data.insert("id", story);
         page->SetData(data, 0);
         phone->Wait(0);
+    }
+
+    /// The server answers, after a silence, otherwise than the device's copy did.
+    void AnswerLate()
+    {
+        faults.ForgetRequests();
+        emit Services::Current().documents->answeredLate();
+        phone->Wait(1);
     }
 
     StoryCoverMenu* page = nullptr;
@@ -116,6 +126,64 @@ TEST_F(StoryCoverMenuTest, AChangeOfLikeIsWrittenExactlyOnce)
     phone->Tap("Like");
     phone->Show("Item {}");
     EXPECT_EQ(likes(), 1000) << "Leaving the scene writes it too.";
+}
+
+TEST_F(StoryCoverMenuTest, WhatTheServerSaysLateIsDrawnInPlaceAndOnlyWhileThePageShows)
+{
+    PutStory("c", {{"creator", "ann"}, {"views", 5}}, {12, 1});
+    Open("c");
+    QQuickItem* scroller = page->property("page").value<QQuickItem*>();
+    scroller->setProperty("contentY", 600);
+    const QList<EpisodeItem*> rows = page->episodeListViewer->episodeItemsList;
+
+    Put("stories/c", {{"name", "c, Revised"}, {"creator", "ann"}, {"views", 6}});
+    Put("stories/c/seasons/s1/episodes/e13", {{"index", 13}, {"name", "c 1.13"}});
+    PutProgress("c/s1/e2", 0.5, 4);
+    Put("users/ann", {{"first_name", "Ann"}, {"last_name", "Li"}});
+    Put(Me(), {{"following_stories", QVariantList{"c"}}});
+    AnswerLate();
+    EXPECT_THAT(phone->Labels(),
+                testing::IsSupersetOf({"c, Revised", "6 views", "Ann Li", "Episodes (14)", "13. c 1.13", "Unfollow"}));
+    EXPECT_EQ(page->episodeListViewer->episodeItemsList.mid(0, 12), rows) << "Unchanged episodes keep their rows.";
+    EXPECT_EQ(page->episodeListViewer->episodeItemsList.value(1)->progressImage, 0.5);
+    EXPECT_EQ(scroller->property("contentY").toDouble(), 600);
+    EXPECT_EQ(faults.Requests(Op::Query, "stories/c/seasons").size(), 1) << "One late burst, one read.";
+
+    phone->Tap("Season 1");
+    phone->Tap("Season 2");
+    page->Close();
+    Put("stories/c/seasons/s2", {{"index", 2}, {"name", "Finale"}});
+    AnswerLate();
+    EXPECT_TRUE(faults.Requests(Op::Reads).isEmpty()) << "Nothing is read for a hidden page.";
+    page->setVisible(true);
+    phone->Wait(1);
+    EXPECT_EQ(page->selectSeasonText.value(), "Finale") << "The season chosen stays chosen.";
+    EXPECT_TRUE(phone->Shows("1. c 2.1"));
+    EXPECT_THAT(Alerts(), testing::IsEmpty());
+}
+
+TEST_F(StoryCoverMenuTest, ALikeNotYetWrittenIsCountedOnceOverALateAnswer)
+{
+    struct Case {
+        bool likedElsewhere;
+        const char* shown;
+        int written;
+    };
+    for (const auto& [likedElsewhere, shown, written] :
+         {Case{false, "1,001 likes", 1001}, {true, "1,000 likes", 1000}}) {
+        Put("stories/a", {{"likes", 999}});
+        Put(Me() + "/stories/a", {{"likes", 0}});
+        Open("a");
+        phone->Tap("Like");
+
+        Put("stories/a", {{"likes", 1000}}); // Liked by someone, perhaps by this reader elsewhere.
+        Put(Me() + "/stories/a", {{"likes", likedElsewhere ? 1 : 0}});
+        AnswerLate();
+        EXPECT_TRUE(phone->Shows(shown)) << shown;
+        EXPECT_TRUE(page->isLiked);
+        phone->Tap("Back");
+        EXPECT_EQ(Read("stories/a")["likes"].toInt(), written) << shown;
+    }
 }
 
 TEST_F(StoryCoverMenuTest, FollowingWaitsForItsAnswerAndAFailurePutsTheLabelBack)

@@ -2,6 +2,8 @@
 #include "legacy/home/ExploreMenu.h"
 #include "legacy/home/HomeMenu.h"
 #include "legacy/home/StoriesGrid.h"
+#include "platform/services/DocumentStore.h"
+#include "platform/services/Services.h"
 
 namespace Zintu::Test {
 
@@ -61,6 +63,59 @@ TEST_F(OlderMenuTest, TheHomeHasAListForEachRowAndAStackIsReversed)
     ASSERT_EQ(CardsOf(home->parentContent->childItems()), QStringList({"cba", "de", "fg"}));
     EXPECT_GT(second(1).x(), 0);
     EXPECT_GT(second(2).y(), 0);
+}
+
+TEST_F(OlderMenuTest, WhatTheServerSaysLateIsDrawnInPlaceAndOnlyOnTheScreenThatShows)
+{
+    Put("home_screen/z", {{"index", 1}, {"type", "stack"}, {"stories", PutStories("abc")}});
+    Put("home_screen/y", {{"index", 2}, {"stories", PutStories("de")}});
+    Put("home_screen/Top Stories", {{"stories", QVariantList{"a", "b", "c", "d"}}});
+    PutStory("tale", {}, {1});
+    Put("explore_screen/Featured", {{"story", "tale"}});
+    Put("explore_screen/Library", {{"stories", QVariantList{"a", "b"}}});
+    Open("Explore");
+    phone->Tap("Top");
+    phone->Wait(3.5);
+    phone->Tap("Home");
+    phone->Wait(1);
+    auto* home = phone->Find<Legacy::HomeMenu>();
+    auto* grid = phone->Find<Legacy::StoriesGrid>();
+    const QList<StoryListViewer*> rows = home->views;
+    const QList<StoryItem*> stack = rows[0]->storyItems;
+    const QList<StoryItem*> covers = FindAll<StoryItem>(grid);
+    QQuickItem* page = home->parentContent->parentItem()->parentItem();
+    page->setProperty("contentY", 200);
+    const auto answerLate = [this] {
+        faults.ForgetRequests();
+        emit Services::Current().documents->answeredLate();
+        phone->Wait(1);
+    };
+
+    Put("home_screen/y", {{"index", 2}, {"stories", PutStories("def")}});
+    Put("home_screen/Top Stories", {{"stories", QVariantList{"a", "b", "c", "e"}}});
+    Put("explore_screen/Library", {{"stories", QVariantList{"a", "b", "c"}}});
+    PutProgress("tale/s1/e1", 0.5);
+    answerLate();
+    EXPECT_EQ(CardsOf(home->parentContent->childItems()), QStringList({"cba", "def"}));
+    EXPECT_EQ(home->views, rows);
+    EXPECT_EQ(home->views[0]->storyItems, stack) << "A row that did not change keeps its cards.";
+    EXPECT_EQ(page->property("contentY").toDouble(), 200);
+    EXPECT_EQ(faults.Requests(Op::Query, "home_screen").size(), 1) << "One late burst, one read.";
+    EXPECT_THAT(faults.Targets(Op::Reads),
+                testing::Not(testing::Contains(testing::AnyOf("home_screen/Top Stories", "explore_screen"))))
+        << "Nothing is read for the hidden screens.";
+
+    phone->Tap("Top");
+    phone->Wait(1);
+    EXPECT_EQ(CardsOf(grid->parentContent->childItems()), QStringList({"ae", "c", "b"}));
+    EXPECT_EQ(FindAll<StoryItem>(grid).mid(0, 3), covers.mid(0, 3));
+
+    phone->Tap("Explore");
+    phone->Wait(1);
+    const auto* explore = phone->Find<Legacy::ExploreMenu>();
+    EXPECT_EQ(explore->storyList->count, 3);
+    EXPECT_EQ(explore->continueText.value(), "Continue");
+    EXPECT_THAT(Alerts(), testing::IsEmpty());
 }
 
 TEST_F(OlderMenuTest, TheTopStoriesAreDealtOverThreeRowsWithTheSecondLast)

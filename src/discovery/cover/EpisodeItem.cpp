@@ -14,24 +14,32 @@ namespace Zintu {
 void EpisodeItem::SetData(const QString& storyID, const QString& seasonID, const DocumentMap& data)
 {
     DropAnswers();
+    const QString episodeID = Fields::Id(data);
+    // The same episode, read again, keeps its fill until its progress has been read again too.
+    if (std::tie(storyID, seasonID, episodeID) != std::tie(m_storyID, m_seasonID, m_episodeID)) {
+        progressImage = 0;
+        blockIndex = 0;
+    }
     m_storyID = storyID;
     m_seasonID = seasonID;
-    m_episodeID = Fields::Id(data);
-    progressImage = 0;
-    blockIndex = 0;
+    m_episodeID = episodeID;
 
     episodeName = Fields::TextOrEmpty(data, Config::Name);
     const auto index = Fields::Text(data, Config::Index);
     nameText = index && data.contains(Config::Name) ? *index + ". " + episodeName : episodeName;
     fallbackThumbnail = Paths::Story(storyID) + '/' + Config::Cover;
     thumbnail = Paths::Episode(storyID, seasonID, m_episodeID) + '/' + Config::Icon;
+    ReadProgress();
+}
 
+void EpisodeItem::ReadProgress()
+{
     const auto showProgress = [this, userID = Config::UserID](const MaybeDocument& stored) {
         const MaybeDocument record = DevicePlace::Raise(userID, m_storyID, m_seasonID, m_episodeID, stored);
         progressImage = std::clamp(Fields::Number(record, Config::Progress).value_or(0), 0.0, 1.0);
         blockIndex = Fields::Int(record, Config::Index).value_or(0);
     };
-    FirestoreManager::GetEpisodeProgress(Config::UserID, storyID, seasonID, m_episodeID, Tie(showProgress));
+    FirestoreManager::GetEpisodeProgress(Config::UserID, m_storyID, m_seasonID, m_episodeID, Tie(showProgress));
 }
 
 void EpisodeItem::OnSelect()

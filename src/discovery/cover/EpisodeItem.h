@@ -16,6 +16,8 @@ class EpisodeItem : public Zintu::SceneComponent {
 
 public:
     void SetData(const QString& storyID, const QString& seasonID, const DocumentMap& data);
+    /// Reads the user's progress in the episode again, and shows it in place of what is shown.
+    void ReadProgress();
 
     Q_INVOKABLE void OnSelect();
     Q_INVOKABLE void OnSelectFromReadingScreen() { OnSelect(); }

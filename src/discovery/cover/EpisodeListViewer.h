@@ -12,8 +12,10 @@ class EpisodeListViewer : public Zintu::SceneComponent {
     WIRED(QQmlComponent, episodeItemPrefab)
 
 public:
-    /// Does nothing for the season that is shown.
+    /// For the season that is shown, changes only the rows whose episodes have changed.
     void SetData(const QString& storyID, const QString& seasonID, const DocumentList& list);
+    /// Has each row read the user's progress in its episode again.
+    void ReadProgressAgain();
     void Clean();
 
     QList<EpisodeItem*> episodeItemsList;
@@ -21,6 +23,7 @@ public:
 private:
     QString m_storyID;
     QString currentSeasonID;
+    DocumentList m_episodes; ///< As last drawn.
 };
 
 } // namespace Zintu

@@ -20,11 +20,15 @@ QString CountText(qsizetype episodes)
 void SeasonItem::SetData(const QString& storyID, const DocumentMap& data)
 {
     DropAnswers();
-    episodeList.reset();
+    // The same season, read again, keeps its episodes until they have been read again too.
+    const QString seasonID = Fields::Id(data);
+    if (storyID != StoryID || seasonID != SeasonID) {
+        episodeList.reset();
+        episodesCountText = QString();
+    }
     hasFailed = false;
-    episodesCountText = QString();
     StoryID = storyID;
-    SeasonID = Fields::Id(data);
+    SeasonID = seasonID;
     seasonNameText = Fields::Text(data, Config::Name).value_or("Season");
 
     const auto onEpisodes = [this](const DocumentList& episodes) {

@@ -8,23 +8,36 @@ namespace Zintu {
 
 void SeasonsMenu::SetSeasons(const QString& storyID, const DocumentList& list)
 {
-    Clean();
-    for (const DocumentMap& season : list) {
-        auto* row = Instantiate<SeasonItem>(seasonItemPrefab, contentParent);
-        connect(row, &SeasonItem::selected, this, [=, this] { OnSeasonSelected(row); });
-        connect(row, &SeasonItem::answered, this, [=, this] { OnEpisodesAnswered(row); });
-        row->SetData(storyID, season);
-        seasonItems.append(row);
+    // The rows are kept where they stand, and the season chosen stays chosen while the story has it.
+    const QString chosenID = selectedSeasonItem ? selectedSeasonItem->SeasonID : QString();
+    while (seasonItems.size() > list.size())
+        Destroy(seasonItems.takeLast());
+    for (qsizetype index = 0; index < list.size(); ++index) {
+        if (index == seasonItems.size())
+            seasonItems.append(AddRow());
+        seasonItems[index]->SetData(storyID, list[index]);
     }
-    if (!seasonItems.isEmpty())
-        return seasonItems.first()->SetSelected();
-    SetTotalEpisodes();
-    storyCoverMenu->InitEpisodes(storyID, {}, {});
+    if (seasonItems.isEmpty()) {
+        selectedSeasonItem = nullptr;
+        SetTotalEpisodes();
+        return storyCoverMenu->InitEpisodes(storyID, {}, {});
+    }
+    if (std::ranges::any_of(seasonItems, [](const SeasonItem* row) { return row->episodeList.has_value(); }))
+        SetTotalEpisodes();
+    const auto chosen = std::ranges::find(seasonItems, chosenID, &SeasonItem::SeasonID);
+    (chosen != seasonItems.end() && !chosenID.isEmpty() ? *chosen : seasonItems.first())->SetSelected();
+}
+
+SeasonItem* SeasonsMenu::AddRow()
+{
+    auto* row = Instantiate<SeasonItem>(seasonItemPrefab, contentParent);
+    connect(row, &SeasonItem::selected, this, [=, this] { OnSeasonSelected(row); });
+    connect(row, &SeasonItem::answered, this, [=, this] { OnEpisodesAnswered(row); });
+    return row;
 }
 
 void SeasonsMenu::Clean()
 {
-    totalEpisode = 0;
     selectedSeasonItem = nullptr;
     DestroyAll(seasonItems);
 }
@@ -50,17 +63,19 @@ void SeasonsMenu::OnSeasonSelected(SeasonItem* selectedSeason)
 
 void SeasonsMenu::OnEpisodesAnswered(const SeasonItem* seasonItem)
 {
-    if (seasonItem->episodeList) {
-        totalEpisode += int(seasonItem->episodeList->size());
+    if (seasonItem->episodeList)
         SetTotalEpisodes();
-    }
     if (seasonItem->isOn)
         SetEpisodesData(seasonItem);
 }
 
 void SeasonsMenu::SetTotalEpisodes()
 {
-    storyCoverMenu->SetTotalEpisodes(totalEpisode);
+    // Of the seasons whose episodes have arrived.
+    qsizetype total = 0;
+    for (const SeasonItem* row : std::as_const(seasonItems))
+        total += row->episodeList ? row->episodeList->size() : 0;
+    storyCoverMenu->SetTotalEpisodes(int(total));
 }
 
 void SeasonsMenu::SetEpisodesData(const SeasonItem* seasonItem)

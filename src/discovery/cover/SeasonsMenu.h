@@ -18,6 +18,7 @@ class SeasonsMenu : public Zintu::SceneComponent {
     WIRED(Zintu::StoryCoverMenu, storyCoverMenu)
 
 public:
+    /// Keeps the rows, and the season chosen, of a picker that lists the story already.
     void SetSeasons(const QString& storyID, const DocumentList& list);
     void Clean();
     /// Hides the picker, and has the page list the selected season.
@@ -27,6 +28,7 @@ protected:
     void OnEnable() override;
 
 private:
+    SeasonItem* AddRow();
     void OnSeasonSelected(SeasonItem* selectedSeason);
     void OnEpisodesAnswered(const SeasonItem* seasonItem);
     void SetTotalEpisodes();
@@ -34,7 +36,6 @@ private:
 
     QList<SeasonItem*> seasonItems;
     SeasonItem* selectedSeasonItem = nullptr;
-    int totalEpisode = 0;
 };
 
 } // namespace Zintu

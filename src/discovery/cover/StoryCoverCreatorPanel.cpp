@@ -12,18 +12,26 @@ void StoryCoverCreatorPanel::SetData(const DocumentMap& data)
     DropAnswers();
     genreText = QString();
     ShowCreator(std::nullopt);
+    ReadAgain(data);
+}
 
+void StoryCoverCreatorPanel::ReadAgain(const DocumentMap& data)
+{
     if (const auto genres = Fields::StringList(data, Config::Categories); genres && !genres->isEmpty()) {
         const auto showGenre = [this](const DocumentMap& genre) {
             genreText = Fields::TextOrEmpty(genre, Config::Name);
         };
         FirestoreManager::GetCategory(genres->first(), Tie(showGenre));
+    } else {
+        genreText = QString();
     }
 
     const QString creatorID = Fields::TextOrEmpty(data, "creator");
     creatorObject = !creatorID.isEmpty();
     if (creatorObject)
         FirestoreManager::GetUserData(creatorID, Tie([this](const MaybeDocument& creator) { ShowCreator(creator); }));
+    else
+        ShowCreator(std::nullopt);
 }
 
 void StoryCoverCreatorPanel::ShowProfile()

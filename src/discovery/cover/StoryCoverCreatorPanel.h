@@ -16,6 +16,8 @@ class StoryCoverCreatorPanel : public Zintu::SceneComponent {
 
 public:
     void SetData(const DocumentMap& data);
+    /// Reads the genre and the creator again, and shows them in place of what is shown.
+    void ReadAgain(const DocumentMap& data);
     Q_INVOKABLE void ShowProfile();
 
 signals:

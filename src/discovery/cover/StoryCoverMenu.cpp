@@ -5,10 +5,13 @@
 #include "config/Fields.h"
 #include "core/manager/AppManager.h"
 #include "data/FirestoreManager.h"
+#include "data/LateAnswers.h"
 #include "data/Paths.h"
 #include "discovery/OpenReader.h"
 #include "platform/runtime/accessibility/ScreenReader.h"
 #include "platform/services/Services.h"
+
+#include <QScopedValueRollback>
 
 namespace Zintu {
 
@@ -44,6 +47,8 @@ void StoryCoverMenu::Open(const DocumentMap& data, double progress)
 
 void StoryCoverMenu::SetData(const DocumentMap& data, double progress)
 {
+    // All is read anew below: a catch-up that comes due as the page is shown would only read it twice.
+    const QScopedValueRollback opening(m_isOpening, true);
     SaveLike();
     Clean();
     isLiked = likeInitialStatus = false;
@@ -57,10 +62,9 @@ void StoryCoverMenu::SetData(const DocumentMap& data, double progress)
 
     storyData = data;
     ID = AppState::currentStoryID = Fields::Id(data);
-    storyNameText = AppState::currentStoryName = Fields::TextOrEmpty(data, Config::Name);
+    ShowStory(data);
     storyImage = Paths::Story(ID) + '/' + Config::Cover;
     descriptionText->SetText(Fields::TextOrEmpty(data, Config::Story_Desciption));
-    showsReviewButtons = !Fields::Bool(data, Config::IsEbook).value_or(false);
     progressImage = progress;
     continueText = progress == 0 ? "Start" : progress == 1 ? "Read Again" : "Continue";
     creatorPanel->SetData(data);
@@ -75,6 +79,34 @@ void StoryCoverMenu::SetData(const DocumentMap& data, double progress)
     ScreenReader::MoveInto(this);
     LoadFollowing();
     EventsManager::PageViewEvent(AppState::currentStoryName, AppState::currentStoryID);
+}
+
+void StoryCoverMenu::ShowStory(const DocumentMap& data)
+{
+    const QString description = Fields::TextOrEmpty(data, Config::Story_Desciption);
+    // Set again, the description would fold up under the reader.
+    if (description != Fields::TextOrEmpty(storyData, Config::Story_Desciption))
+        descriptionText->SetText(description);
+    storyData = data;
+    storyNameText = AppState::currentStoryName = Fields::TextOrEmpty(data, Config::Name);
+    showsReviewButtons = !Fields::Bool(data, Config::IsEbook).value_or(false);
+}
+
+void StoryCoverMenu::CatchUp()
+{
+    if (m_isOpening || ID.isEmpty())
+        return;
+    // What is drawn stays until its successor has arrived; a read that fails leaves it as it is.
+    FirestoreManager::GetStoryData(ID, Tie([this](const DocumentMap& story) {
+                                       ShowStory(story);
+                                       creatorPanel->ReadAgain(story);
+                                       LoadLike(story);
+                                   }));
+    FirestoreManager::GetSeasonsOfStory(
+        ID, Tie([this](const DocumentList& seasons) { seasonsMenu->SetSeasons(ID, seasons); }));
+    episodeListViewer->ReadProgressAgain();
+    if (isDone)
+        ReadFollowingAgain();
 }
 
 void StoryCoverMenu::Back()
@@ -135,6 +167,11 @@ void StoryCoverMenu::OnEpisodesUnavailable()
     episodeListViewer->Clean();
 }
 
+void StoryCoverMenu::OnCreate()
+{
+    LateAnswers::Follow(*this, [this] { CatchUp(); });
+}
+
 void StoryCoverMenu::OnEnable()
 {
     if (isReadscreen)
@@ -155,15 +192,20 @@ void StoryCoverMenu::OnDisable()
 void StoryCoverMenu::LoadCounts()
 {
     FirestoreManager::GetStoryData(ID, Tie([this](const DocumentMap& story) {
-                                       const auto count = [&story](const QString& key) {
-                                           return Config::GetNumberWithComma(Fields::TextOrEmpty(story, key));
-                                       };
-                                       viewCountText = count(Config::Story_Views);
-                                       likeCountText = count(Config::Story_Likes);
-                                       reviewsCountText = count(Config::Story_reviews);
-                                       likeCount = Fields::Int(story, Config::Story_Likes).value_or(0);
-                                       LoadLike();
+                                       ShowCounts(story);
+                                       LoadLike(story);
                                    }));
+}
+
+void StoryCoverMenu::ShowCounts(const DocumentMap& story)
+{
+    const auto count = [&story](const QString& key) {
+        return Config::GetNumberWithComma(Fields::TextOrEmpty(story, key));
+    };
+    viewCountText = count(Config::Story_Views);
+    likeCountText = count(Config::Story_Likes);
+    reviewsCountText = count(Config::Story_reviews);
+    likeCount = Fields::Int(story, Config::Story_Likes).value_or(0);
 }
 
 } // namespace Zintu

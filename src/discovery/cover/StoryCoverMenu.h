@@ -77,20 +77,30 @@ signals:
     void followChanged();
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void ShowStory(const DocumentMap& data);
+    /// Draws again what the server has since changed, once it answers after a silence.
+    void CatchUp();
     void LoadCounts();
-    void LoadLike();
+    void ShowCounts(const DocumentMap& story);
+    void LoadLike(const DocumentMap& story);
+    void ShowLike(const MaybeDocument& record);
+    void CountLike();
     void SaveLike();
     void LoadFollowing();
+    void ReadFollowingAgain();
     void ShowFollowing(bool following);
     void WaitForFollowing();
 
     bool likeInitialStatus = false;
     int likeCount = 0;
     bool isDone = true; ///< No follow request is under way.
+    int m_followPresses = 0;
+    bool m_isOpening = false;
 };
 
 } // namespace Zintu

@@ -6,18 +6,36 @@
 
 namespace Zintu {
 
-void StoryCoverMenu::LoadLike()
+void StoryCoverMenu::LoadLike(const DocumentMap& story)
 {
-    FirestoreManager::GetUserStoryLikeStatus(ID, Tie([this](const MaybeDocument& record) {
-                                                 isLiked = likeInitialStatus =
-                                                     Fields::Int(record, Config::Story_Likes) == 1;
-                                                 showsLikeButton = true;
+    FirestoreManager::GetUserStoryLikeStatus(ID, Tie([this, story](const MaybeDocument& record) {
+                                                 // The count and the like are shown together, as the server
+                                                 // holds them.
+                                                 ShowCounts(story);
+                                                 ShowLike(record);
                                              }));
+}
+
+void StoryCoverMenu::ShowLike(const MaybeDocument& record)
+{
+    // A press not yet written stays, and is counted on top of what the server holds.
+    const bool hasPressed = isLiked != likeInitialStatus;
+    likeInitialStatus = Fields::Int(record, Config::Story_Likes) == 1;
+    if (!hasPressed)
+        isLiked = likeInitialStatus;
+    else if (isLiked != likeInitialStatus)
+        CountLike();
+    showsLikeButton = true;
 }
 
 void StoryCoverMenu::Like()
 {
     isLiked = !isLiked;
+    CountLike();
+}
+
+void StoryCoverMenu::CountLike()
+{
     likeCount = isLiked ? likeCount + 1 : std::max(0, likeCount - 1);
     likeCountText = Config::GetNumberWithComma(QString::number(likeCount));
 }
@@ -37,10 +55,20 @@ void StoryCoverMenu::LoadFollowing()
                                        Tie([this] { ShowFollowing(false); }));
 }
 
+void StoryCoverMenu::ReadFollowingAgain()
+{
+    // Without "wait": the button keeps working, and a press since makes the answer moot.
+    FirestoreManager::isFollowingStory(ID, Tie([this, presses = m_followPresses](bool following) {
+                                           if (isDone && presses == m_followPresses)
+                                               ShowFollowing(following);
+                                       }));
+}
+
 void StoryCoverMenu::OnFollowPress()
 {
     if (!isDone)
         return;
+    ++m_followPresses;
     WaitForFollowing();
 
     const bool follows = !isFollowing;

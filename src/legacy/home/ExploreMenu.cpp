@@ -4,10 +4,27 @@
 #include "config/Config.h"
 #include "config/Fields.h"
 #include "data/FirestoreManager.h"
+#include "data/LateAnswers.h"
 #include "data/Paths.h"
 #include "discovery/OpenReader.h"
 
 namespace Zintu::Legacy {
+
+namespace {
+
+std::optional<DocumentMap> Section(const DocumentList& sections, const QString& id)
+{
+    const auto section = std::ranges::find(sections, id, [](const DocumentMap& each) { return Fields::Id(each); });
+    return section != sections.end() ? std::optional(*section) : std::nullopt;
+}
+
+} // namespace
+
+void ExploreMenu::OnStart()
+{
+    Refresh();
+    LateAnswers::Follow(*this, [this] { CatchUp(); });
+}
 
 void ExploreMenu::OnEnable()
 {
@@ -24,29 +41,62 @@ void ExploreMenu::Refresh()
         categoryMenu->Refresh();
 }
 
+void ExploreMenu::CatchUp()
+{
+    FirestoreManager::GetLibraryStories(Tie([this](const DocumentList& sections) {
+        if (pullToRefresh->hasFailed)
+            OnLoaded(sections); // In place of the offer to try again.
+        else
+            ShowSections(sections, true);
+    }));
+}
+
 void ExploreMenu::OnLoaded(const DocumentList& sections)
 {
     DropAnswers();
     storyList->Clean();
-    for (const DocumentMap& section : sections) {
-        const auto story = Fields::Text(section, Config::Story);
-        if (Fields::Id(section) == Config::Explore_Library)
-            storyList->SetData(section, false);
-        else if (Fields::Id(section) == Config::Explose_Featured && story)
-            FirestoreManager::GetStoryData(*story, Tie([this](const DocumentMap& data) { SetFeaturedStory(data); }));
-    }
+    m_sections.clear();
+    ShowSections(sections, false);
     pullToRefresh->OnLoaded();
+}
+
+void ExploreMenu::ShowSections(const DocumentList& sections, bool isCatchUp)
+{
+    if (const auto library = Section(sections, Config::Explore_Library);
+        library != Section(m_sections, Config::Explore_Library))
+        library ? storyList->SetData(*library, false) : storyList->Clean();
+
+    const auto story = Fields::Text(Section(sections, Config::Explose_Featured), Config::Story);
+    m_sections = sections;
+    if (!story)
+        return;
+    // A catch-up reads the story that stays featured again, without the fill going back to nothing meanwhile.
+    if (isCatchUp && *story == featuredStoryID) {
+        FirestoreManager::GetStoryData(*story, Tie([this, id = *story](const DocumentMap& data) {
+            if (id == featuredStoryID)
+                ShowFeatured(data);
+        }));
+    } else {
+        FirestoreManager::GetStoryData(*story, Tie([this](const DocumentMap& data) { SetFeaturedStory(data); }));
+    }
 }
 
 void ExploreMenu::SetFeaturedStory(const DocumentMap& data)
 {
     featuredStoryID = Fields::Id(data);
-    storyNameText = Fields::TextOrEmpty(data, Config::Name);
     storyImage = Paths::Story(featuredStoryID) + '/' + Config::Cover;
-    ShowCounts(data);
     ShowProgress({});
-    StoryProgress::Walk(Config::UserID, featuredStoryID,
-                        Tie([this](const StoryProgress& found) { ShowProgress(found); }));
+    ShowFeatured(data);
+}
+
+void ExploreMenu::ShowFeatured(const DocumentMap& story)
+{
+    storyNameText = Fields::TextOrEmpty(story, Config::Name);
+    ShowCounts(story);
+    StoryProgress::Walk(Config::UserID, featuredStoryID, Tie([this, id = featuredStoryID](const StoryProgress& found) {
+                            if (id == featuredStoryID)
+                                ShowProgress(found);
+                        }));
 }
 
 void ExploreMenu::UpdataData()

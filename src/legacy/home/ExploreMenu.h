@@ -28,15 +28,21 @@ public:
     void UpdataData();
 
 protected:
-    void OnStart() override { Refresh(); }
+    void OnStart() override;
     void OnEnable() override;
 
 private:
+    /// Draws again what the server has since changed, once it answers after a silence.
+    void CatchUp();
     void OnLoaded(const DocumentList& sections);
+    /// In place of what was drawn, where it has changed.
+    void ShowSections(const DocumentList& sections, bool isCatchUp);
+    void ShowFeatured(const DocumentMap& story);
     void ShowCounts(const DocumentMap& story);
     void ShowProgress(const StoryProgress& progress);
 
     QString featuredStoryID;
+    DocumentList m_sections; ///< As last drawn.
     StoryProgress m_progress;
 };
 

@@ -27,11 +27,16 @@ signals:
     void rebuilt();
 
 protected:
-    void OnStart() override { Refresh(); }
+    void OnStart() override;
 
 private:
+    /// Draws again what the server has since changed, once it answers after a silence.
+    void CatchUp();
     void ShowRows(const DocumentList& rows);
-    QQmlComponent* TemplateFor(const QString& type) const;
+    void LayOut(const DocumentList& rows);
+    QQmlComponent* TemplateFor(const DocumentMap& row) const;
+
+    DocumentList m_rows; ///< As last drawn.
 };
 
 } // namespace Zintu::Legacy

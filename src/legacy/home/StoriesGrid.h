@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/runtime/SceneComponent.h"
+#include "data/Callbacks.h"
+#include "discovery/cards/StoryItem.h"
 
 namespace Zintu::Legacy {
 
@@ -21,10 +22,13 @@ public:
     QList<QQuickItem*> list;
 
 protected:
-    void OnStart() override { Load(); }
+    void OnStart() override;
 
 private:
+    void Read(Notice onFailure);
     void Build(const QStringList& stories);
+
+    QList<StoryItem*> m_cards; ///< In the order of the stories.
 };
 
 } // namespace Zintu::Legacy
