@@ -1,3 +1,4 @@
+#include "platform/services/Bucket.h"
 #include "support/DeviceTest.h"
 #include "support/FirebaseServers.h"
 #include "support/LosingProxy.h"
@@ -10,9 +11,14 @@ namespace Zintu::Test {
 
 namespace {
 
+quint16 PortOf(const char* host)
+{
+    return quint16(QString(qgetenv(host)).section(':', -1).toUInt());
+}
+
 quint16 FirestorePort()
 {
-    return quint16(QString(qgetenv("FIRESTORE_EMULATOR_HOST")).section(':', -1).toUInt());
+    return PortOf("FIRESTORE_EMULATOR_HOST");
 }
 
 } // namespace
@@ -186,6 +192,42 @@ TEST_F(FirebaseSilentConnection, TellsWhenTheServerAnswersLateWhatDiffersFromThe
     EXPECT_EQ(late.count(), 1) << "Only the changed document is told, and once.";
     ValueOf(Await<MaybeDocument>([&](auto answer) { Store().Get("stories/changed", Source::ServerOrCache, answer); }));
     EXPECT_EQ(late.count(), 1) << "A read that the server answered in time is not late.";
+}
+
+/// The same, with Storage behind a proxy too.
+class FirebaseSilentBucket : public FirebaseSilentConnection {
+protected:
+    FirebaseSilentBucket()
+    {
+        qputenv("FIREBASE_STORAGE_EMULATOR_HOST", "127.0.0.1:" + QByteArray::number(storage.Port()));
+    }
+
+    LosingProxy storage{PortOf("FIREBASE_STORAGE_EMULATOR_HOST")};
+};
+
+TEST_F(FirebaseSilentBucket, AFilesDetailsGiveWayToTheCopyOnTheDeviceAndAreAnsweredOnce)
+{
+    SignUp(); // Only an account may store a file.
+    Bucket& bucket = *Services::Current().bucket;
+    const QString cover = TempFile("cover.png", "a picture");
+    ValueOf(Await([&](auto answer) { bucket.Upload(cover, "stories/a/cover.png", answer); }));
+    const auto details = Await<ObjectMetadata>([&](auto answer) { bucket.GetMetadata("stories/a/cover.png", answer); });
+    EXPECT_EQ(ValueOf(details).size, 9);
+
+    storage.HoldAnswers();
+    int answers = 0;
+    std::optional<Result<ObjectMetadata>> held;
+    bucket.GetMetadata("stories/a/cover.png", [&](const Result<ObjectMetadata>& answer) {
+        ++answers;
+        held = answer;
+    });
+    EXPECT_LT(SecondsUntil([&] { return held.has_value(); }), 2) << "Whoever asks has a copy, or goes on to fetch one.";
+    EXPECT_FALSE(held->Ok());
+    storage.ReleaseAnswers();
+    QElapsedTimer afterwards;
+    afterwards.start();
+    clock.RunUntil([&] { return afterwards.elapsed() > 500; });
+    EXPECT_EQ(answers, 1);
 }
 
 } // namespace Zintu::Test
