@@ -80,13 +80,8 @@ CommentView::Arrange(QQuickItem* container, const QList<CommentView*>& rows,
     QList<CommentView*> arranged;
     for (const auto& [comment, replyComments] : comments) {
         CommentView* row = stored.take(Fields::Id(comment));
-        // What the user posted may be listed before the store has answered its id.
-        if (const auto posted = std::ranges::find_if(unstored, [&](auto* r) { return r->ShowsUnstored(comment); });
-            !row && posted != unstored.end()) {
-            row = *posted;
-            unstored.erase(posted);
-            row->storedID->Resolve(Fields::Id(comment));
-        }
+        if (!row)
+            row = TakeUnstored(unstored, comment);
         if (row)
             row->Update(comment, replyComments);
         else
@@ -169,13 +164,20 @@ void CommentView::ShowText()
         nameText = "<b><color=#ff7300>" + Markup::Escape(authorName) + "</color></b>   " + Markup::Escape(commentText);
 }
 
-bool CommentView::ShowsUnstored(const DocumentMap& comment) const
+CommentView* CommentView::TakeUnstored(QList<CommentView*>& unstored, const DocumentMap& comment)
 {
-    if (!commentID.isEmpty())
-        return false;
-    return std::ranges::all_of(
-        std::initializer_list<QString>{Config::UserID_Ref, Config::ReviewText, Config::Timestamp},
-        [&](const QString& field) { return m_comment.value(field) == comment.value(field); });
+    // What the user posted may be listed before the store has answered its id.
+    const auto posted = std::ranges::find_if(unstored, [&comment](const CommentView* row) {
+        return std::ranges::all_of(
+            std::initializer_list<QString>{Config::UserID_Ref, Config::ReviewText, Config::Timestamp},
+            [&](const QString& field) { return row->m_comment.value(field) == comment.value(field); });
+    });
+    if (posted == unstored.end())
+        return nullptr;
+    CommentView* row = *posted;
+    unstored.erase(posted);
+    row->storedID->Resolve(Fields::Id(comment));
+    return row;
 }
 
 } // namespace Zintu

@@ -58,8 +58,8 @@ private:
     void ReadAuthor();
     void ShowAuthor(const MaybeDocument& user);
     void ShowText();
-    /// Whether this row, still waiting for its id, shows `comment`, as the store lists it.
-    bool ShowsUnstored(const DocumentMap& comment) const;
+    /// Takes the row from `unstored` that, still waiting for its id, shows `comment`, as the store lists it.
+    static CommentView* TakeUnstored(QList<CommentView*>& unstored, const DocumentMap& comment);
 
     DocumentMap m_comment; ///< As last shown.
     QList<CommentView*> m_replyRows;
