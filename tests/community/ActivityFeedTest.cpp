@@ -65,6 +65,19 @@ TEST_F(ActivityFeedTest, AFailedPostIsTakenBackAndNotifiesNobody)
     EXPECT_THAT(Notifications(), IsEmpty());
 }
 
+TEST_F(ActivityFeedTest, APostThatTheServerListsLateJoinsTheFeed)
+{
+    PutComment("users/ann/activity_feeds/a", "bob", "first");
+    Open("ann");
+    auto* feed = phone->Find<ActivityFeedView>();
+    CommentView* first = feed->commentsList.value(0);
+
+    PutComment("users/ann/activity_feeds/b", "me", "second");
+    AnswerLate();
+    EXPECT_THAT(phone->Labels().filter("   "), ElementsAre("Mia   second", "Bob   first"));
+    EXPECT_EQ(feed->commentsList.value(1), first);
+}
+
 TEST_F(ActivityFeedTest, AReportNamesTheOwnerWhoeverWroteThePost)
 {
     PutComment("users/ann/activity_feeds/a", "bob", "rude");

@@ -214,6 +214,38 @@ TEST_F(CommentsTest, AReloadKeepsTheReplyTargetAndAnotherPathDropsLateAnswers)
     EXPECT_FALSE(list->isReplying);
 }
 
+TEST_F(CommentsTest, WhatTheServerSaysLateIsDrawnAroundWhatTheReaderDoes)
+{
+    PutComment("talk/a", "ann", "old");
+    PutComment("talk/r1", "bob", "first reply", "a");
+    PutComment("talk/b", "bob", "withdrawn");
+    SignIn();
+    Open();
+    faults.Hold(Op::Add); // The posts are stored, and the store has yet to say so.
+    Send("posted");
+    Send("on its way");
+    phone->Tap("View replies");
+    CommentView* thread = list->commentsList.last();
+    thread->Reply();
+    list->commentInput = "half typed";
+
+    Put("users/ann", {{"first_name", "Annie"}});
+    PutComment("talk/r2", "bob", "second reply", "a");
+    PutComment("talk/c", "bob", "newer");
+    Remove("talk/b");
+    AnswerLate();
+
+    EXPECT_THAT(Rows(), ElementsAre("Mia   on its way", "Mia   posted", "Bob   newer", "Annie   old",
+                                    "Bob   first reply", "Bob   second reply"));
+    EXPECT_EQ(list->commentsList.last(), thread) << "A row stays with its comment, and stays open.";
+    EXPECT_EQ(list->parentComment, thread);
+    EXPECT_EQ(list->commentInput.value(), "half typed");
+    EXPECT_TRUE(phone->Shows("Comments (4)"));
+
+    faults.Release();
+    EXPECT_EQ(Rows().size(), 6);
+}
+
 TEST_F(CommentsTest, AFailedLoadOffersAnotherTry)
 {
     PutComment("talk/a", "ann", "here");

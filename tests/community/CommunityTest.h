@@ -45,6 +45,13 @@ protected:
         Put(path, comment);
     }
 
+    /// As the server does that answers, after a silence, otherwise than the device's copy did.
+    void AnswerLate()
+    {
+        emit Services::Current().documents->answeredLate();
+        phone->Wait(1);
+    }
+
     void Send(const QString& text)
     {
         // The field, named for what it writes.

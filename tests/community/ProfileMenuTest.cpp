@@ -62,6 +62,32 @@ TEST_F(ProfileMenuTest, APushMessageOpensAFeedHoweverLateTheOwnersDocumentIs)
     }
 }
 
+TEST_F(ProfileMenuTest, WhatTheServerSaysLateIsDrawnInPlaceAndOnlyWhileTheProfileShows)
+{
+    Put("users/me", {{"first_name", "Mia"}, {"followers", QStringList{"bob"}}});
+    OpenProfile();
+    phone->Tap("People");
+    UserItem* bob = own->page->followersList->usersList.value(0);
+
+    Put("users/me", {{"first_name", "Mina"}, {"followers", QStringList{"ann", "bob"}}});
+    Put("users/bob", {{"first_name", "Robert"}});
+    AnswerLate();
+    EXPECT_TRUE(phone->Shows("Mina"));
+    EXPECT_EQ(Config::UserName, "Mina");
+    EXPECT_EQ(own->page->tabs->selectedIndex, ProfilePage::PeopleTab);
+    EXPECT_THAT(own->page->followersList->usersList, ElementsAre(testing::_, bob));
+    EXPECT_TRUE(phone->Shows("Robert"));
+
+    phone->Tap("Home");
+    faults.ForgetRequests();
+    Put("users/me", {{"first_name", "Mina"}, {"bio", "Reads on trains"}});
+    AnswerLate();
+    EXPECT_THAT(faults.Targets(Op::Get, "users/me"), IsEmpty()) << "Nothing is read for a hidden profile.";
+    phone->Tap("Profile");
+    phone->Wait(1);
+    EXPECT_TRUE(phone->Shows("Reads on trains"));
+}
+
 TEST_F(ProfileMenuTest, AGuestFindsTheAccountScreenAndNothingToDelete)
 {
     phone->Open("LoginScene"); // As at launch, the one time that it sends a returning guest on.
@@ -135,6 +161,20 @@ TEST_F(OtherProfileTest, FollowsOnceForTwoPressesAndTakesBackAFailure)
     phone->Tap("Unfollow");
     EXPECT_THAT(Alerts(), ElementsAre(IsFailure()));
     EXPECT_EQ(other->followButtonText.value(), "Unfollow");
+}
+
+TEST_F(OtherProfileTest, WhatTheServerSaysLateIsDrawnOnTheTabThatShows)
+{
+    OpenMenu();
+    other->LoadUserData("ann");
+    phone->Tap("Library");
+
+    Put("users/ann", {{"first_name", "Ann"}, {"bio", "Back from sea"}, {"user_type", "creator"}});
+    Put("users/me", {{"first_name", "Mia"}, {"following", QStringList{"ann"}}});
+    AnswerLate();
+    EXPECT_TRUE(phone->Shows("Back from sea"));
+    EXPECT_TRUE(phone->Shows("Unfollow"));
+    EXPECT_EQ(other->page->tabs->selectedIndex, ProfilePage::LibraryTab);
 }
 
 TEST_F(OtherProfileTest, OffersACreatorNoFollowOfThemselves)

@@ -98,6 +98,10 @@ TEST_F(ReviewsTest, ASimpleRowLeadsToOtherAuthorsAndReports)
     phone->Tap("Report");
     EXPECT_EQ(List("reported_reviews").value(0).fields.value("reported_id"), "ann");
     EXPECT_FALSE(row->submenu);
+
+    Put("users/ann", {{"first_name", "Annie"}});
+    AnswerLate();
+    EXPECT_TRUE(phone->Shows("Annie "));
 }
 
 } // namespace Zintu::Test

@@ -13,6 +13,7 @@ class FollowListViewer : public Zintu::SceneComponent {
     WIRED(QQmlComponent, userItemPrefab)
 
 public:
+    /// Keeps the rows of users still listed, in the new order.
     void SetData(const QStringList& userIDs);
     void Clean();
 
@@ -20,6 +21,9 @@ public:
 
 signals:
     void userSelected(const QString& userID);
+
+protected:
+    void OnCreate() override;
 };
 
 } // namespace Zintu

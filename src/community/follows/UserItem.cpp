@@ -12,7 +12,12 @@ void UserItem::SetData(const QString& userID)
     DropAnswers();
     UserID = userID;
     SetDetailText(0, 0);
-    FirestoreManager::GetUserData(userID, Tie([this](const MaybeDocument& user) { ShowUser(user); }));
+    ReadAgain();
+}
+
+void UserItem::ReadAgain()
+{
+    FirestoreManager::GetUserData(UserID, Tie([this](const MaybeDocument& user) { ShowUser(user); }));
 }
 
 void UserItem::SetDetailText(qsizetype followers, qsizetype totalseries)

@@ -15,6 +15,8 @@ class UserItem : public Zintu::SceneComponent {
 
 public:
     void SetData(const QString& userID);
+    /// Reads the user again, and shows what changed in place of what is shown.
+    void ReadAgain();
     void SetDetailText(qsizetype followers, qsizetype totalseries);
 
     Q_INVOKABLE void OnSelectUser();

@@ -3,6 +3,7 @@
 #include "community/users/UserDocument.h"
 #include "config/Fields.h"
 #include "data/FirestoreManager.h"
+#include "data/LateAnswers.h"
 #include "platform/services/Services.h"
 
 namespace Zintu {
@@ -14,6 +15,11 @@ OtherUserProfileMenu::OtherUserProfileMenu(QQuickItem* parent) : SceneComponent(
             return "wait";
         return isFollowing ? "Unfollow" : "+Follow";
     });
+}
+
+void OtherUserProfileMenu::OnCreate()
+{
+    LateAnswers::Follow(*this, [this] { CatchUp(); });
 }
 
 void OtherUserProfileMenu::LoadUserData(const QString& userID)
@@ -29,7 +35,9 @@ void OtherUserProfileMenu::LoadUserData(const QString& userID)
     emit opened();
 
     TryNetwork(Tie([this] {
-        FetchFollowState();
+        // The own profile knows at once, but it may not have loaded yet, and the reading scene has none.
+        isFollowing = profileMenu && profileMenu->IsFollowingThisUser(UserID);
+        ReadFollowState();
         FetchUser(Tie([this] { hasFailed = true; }));
         page->FetchReadingList();
     }));
@@ -43,15 +51,44 @@ void OtherUserProfileMenu::ShowActivityFeed(const QString& userID)
 
 void OtherUserProfileMenu::SetData(const MaybeDocument& data)
 {
+    Show(data, false);
+}
+
+void OtherUserProfileMenu::Show(const MaybeDocument& user, bool inPlace)
+{
+    m_user = user;
     const bool isCreator =
-        Fields::Text(data, Config::UserType_key).value_or(Config::UserType_User) != Config::UserType_User;
-    page->ShowUser(data, isCreator, selectedTab);
+        Fields::Text(user, Config::UserType_key).value_or(Config::UserType_User) != Config::UserType_User;
+    const bool wasCreator = page->isCreator;
+    if (inPlace)
+        page->Redraw(user, isCreator, selectedTab);
+    else
+        page->ShowUser(user, isCreator, selectedTab);
     // A creator who opens their own page from a cover would otherwise count among their followers.
     canFollow = isCreator && UserID != Config::UserID;
     if (isCreator)
         selectedTab = ProfilePage::NoTab;
-    page->FetchCreatorLists();
+    // The lists shown already read themselves again.
+    if (!inPlace || !wasCreator)
+        page->FetchCreatorLists();
     loadingScreen = false;
+    hasFailed = false;
+}
+
+void OtherUserProfileMenu::CatchUp()
+{
+    if (UserID.isEmpty())
+        return;
+    FirestoreManager::GetUserData(UserID, Tie([this](const MaybeDocument& user) {
+                                      // A screen still waiting for the user, or offering to try again, fills in.
+                                      if (loadingScreen)
+                                          SetData(user);
+                                      else if (user != m_user)
+                                          Show(user, true);
+                                  }));
+    if (isDone)
+        ReadFollowState();
+    page->CatchUp();
 }
 
 void OtherUserProfileMenu::UpdateData()
@@ -90,10 +127,8 @@ void OtherUserProfileMenu::FetchUser(const Notice& onFailure)
     FirestoreManager::GetUserData(UserID, Tie([this](const MaybeDocument& user) { SetData(user); }), onFailure);
 }
 
-void OtherUserProfileMenu::FetchFollowState()
+void OtherUserProfileMenu::ReadFollowState()
 {
-    // The own profile knows at once, but it may not have loaded yet, and the reading scene has none.
-    isFollowing = profileMenu && profileMenu->IsFollowingThisUser(UserID);
     m_followStateRead.Cut();
     FirestoreManager::GetUserData(Config::UserID, m_followStateRead.Tie([this](const MaybeDocument& me) {
         isFollowing = UserDocument::Ids(me, Config::Following).contains(UserID);

@@ -38,10 +38,18 @@ public:
 signals:
     void opened();
 
-private:
-    void FetchUser(const Notice& onFailure = {});
-    void FetchFollowState();
+protected:
+    void OnCreate() override;
 
+private:
+    /// Draws `user` on the page; `inPlace`, over what it shows, drawing only what changed.
+    void Show(const MaybeDocument& user, bool inPlace);
+    /// Draws again what the server has since changed, once it answers after a silence.
+    void CatchUp();
+    void FetchUser(const Notice& onFailure = {});
+    void ReadFollowState();
+
+    MaybeDocument m_user; ///< As last shown.
     Tether m_followStateRead;
 };
 

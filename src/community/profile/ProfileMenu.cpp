@@ -7,6 +7,7 @@
 #include "core/dialogs/AlertPopup.h"
 #include "core/manager/AppManager.h"
 #include "data/FirestoreManager.h"
+#include "data/LateAnswers.h"
 #include "platform/services/Dialogs.h"
 #include "platform/services/Services.h"
 
@@ -24,12 +25,39 @@ void ProfileMenu::SetData(const MaybeDocument& data)
     }
 
     UserState::Apply(*data);
+    Show(*data, false);
+}
+
+void ProfileMenu::Show(const DocumentMap& user, bool inPlace)
+{
     PointAtCurrentUser();
     const bool wasCreator = page->isCreator;
-    page->ShowUser(data, Config::userType != Config::UserType::USER, std::exchange(m_firstTab, ProfilePage::NoTab));
-    page->followingStoriesListViewer->SetData(UserDocument::Ids(data, Config::FollowingStories));
+    const bool isCreator = Config::userType != Config::UserType::USER;
+    if (inPlace)
+        page->Redraw(user, isCreator);
+    else
+        page->ShowUser(user, isCreator, std::exchange(m_firstTab, ProfilePage::NoTab));
+    page->ShowStories(page->followingStoriesListViewer, UserDocument::Ids(user, Config::FollowingStories), inPlace);
     if (IsActive() && !wasCreator)
         page->FetchCreatorLists();
+}
+
+void ProfileMenu::CatchUp()
+{
+    const auto onUser = [this, userID = Config::UserID](const MaybeDocument& user) {
+        if (userID != Config::UserID || (m_isLoaded && user == userData))
+            return;
+        if (!m_isLoaded || !userData)
+            return SetData(user);
+        if (!user)
+            return;
+        // What the document asks of the store was asked when it was first applied.
+        userData = user;
+        UserState::Adopt(*user);
+        Show(*user, true);
+    };
+    FirestoreManager::GetUserData(Config::UserID, Tie(onUser));
+    page->CatchUp();
 }
 
 bool ProfileMenu::IsFollowingThisUser(const QString& id) const
@@ -77,6 +105,11 @@ void ProfileMenu::DeleteAccount()
     };
     AppManager::Instance()->NewAlertPopup()->Show("Delete Account", "Are you sure you want to delete your account?",
                                                   "Yes", "No", Tie(onAnswer));
+}
+
+void ProfileMenu::OnCreate()
+{
+    LateAnswers::Follow(*this, [this] { CatchUp(); });
 }
 
 void ProfileMenu::OnEnable()

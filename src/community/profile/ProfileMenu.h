@@ -38,10 +38,15 @@ signals:
     void userSelected(const QString& userID);
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
 
 private:
     void Load(const Notice& onLoaded, const Notice& onFailure);
+    /// Draws `user` on the page; `inPlace`, over what it shows, drawing only what changed.
+    void Show(const DocumentMap& user, bool inPlace);
+    /// Draws again what the server has since changed, once it answers after a silence.
+    void CatchUp();
     void PointAtCurrentUser();
     void DeleteForGood();
 

@@ -33,10 +33,18 @@ public:
     void Reset(const QString& id);
     /// Fills the header and the follow lists, and opens `creatorTab` for a creator and the first tab for others.
     void ShowUser(const MaybeDocument& user, bool asCreator, int creatorTab = NoTab);
+    /// The same over what the page shows, drawing only what changed: the tab stays unless the user has become a
+    /// creator or ceased to be one.
+    void Redraw(const MaybeDocument& user, bool asCreator, int creatorTab = NoTab);
+    /// Shows these stories in `list`; `inPlace`, only where they differ from those it shows, whose cards read
+    /// themselves again.
+    void ShowStories(StoryListViewer* list, const QStringList& ids, bool inPlace = false);
 
     void FetchReadingList();
     /// The series and the feed, which only a creator has.
     void FetchCreatorLists();
+    /// Reads the lists of stories again, and lays out anew those that changed.
+    void CatchUp();
 
     QString userID;
 
@@ -45,7 +53,11 @@ signals:
     void userSelected(const QString& userID);
 
 private:
-    Reply<DocumentList> Fill(StoryListViewer* list) const;
+    void ShowHeader(const MaybeDocument& user, bool inPlace);
+    void SelectTab(bool asCreator, int creatorTab);
+    Reply<DocumentList> Fill(StoryListViewer* list, bool inPlace = false);
+
+    QHash<const StoryListViewer*, QStringList> m_storyIDs; ///< As last shown.
 };
 
 } // namespace Zintu

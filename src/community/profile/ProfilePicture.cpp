@@ -38,6 +38,12 @@ void ProfilePicture::ShowStored(const MaybeDocument& user)
     LoadStored();
 }
 
+void ProfilePicture::ShowStoredIfChanged(const MaybeDocument& user)
+{
+    if (Fields::Id(user) != m_userID || Fields::TextOrEmpty(user, field) != *m_storedName)
+        ShowStored(user);
+}
+
 void ProfilePicture::Replace(const QString& path, const QImage& picture)
 {
     const auto link = [userID = Config::UserID, key = field.value(), storedName = m_storedName,

@@ -18,6 +18,8 @@ public:
     static void Open(const QString& path, Reply<QImage> onPicture);
 
     void ShowStored(const MaybeDocument& user);
+    /// The same, unless it shows that picture already.
+    void ShowStoredIfChanged(const MaybeDocument& user);
     void Replace(const QString& path, const QImage& picture);
     void Remove();
 

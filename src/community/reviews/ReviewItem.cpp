@@ -6,8 +6,18 @@
 #include "config/Config.h"
 #include "config/Fields.h"
 #include "data/FirestoreManager.h"
+#include "data/LateAnswers.h"
 
 namespace Zintu {
+
+void ReviewItem::OnCreate()
+{
+    // Only an author who is shown is read again.
+    LateAnswers::Follow(*this, [this] {
+        if (loaded)
+            ReadUser();
+    });
+}
 
 void ReviewItem::SetData(const DocumentMap& data)
 {
@@ -20,8 +30,12 @@ void ReviewItem::SetData(const DocumentMap& data)
 
 void ReviewItem::LoadUser()
 {
-    if (userID.isEmpty() || loaded)
-        return;
+    if (!userID.isEmpty() && !loaded)
+        ReadUser();
+}
+
+void ReviewItem::ReadUser()
+{
     const auto show = [this](const MaybeDocument& user) {
         loaded = true;
         const QString name =

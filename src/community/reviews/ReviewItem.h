@@ -28,6 +28,12 @@ public:
 
 signals:
     void userSelected(const QString& userID);
+
+protected:
+    void OnCreate() override;
+
+private:
+    void ReadUser();
 };
 
 } // namespace Zintu

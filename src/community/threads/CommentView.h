@@ -27,6 +27,15 @@ public:
     explicit CommentView(QQuickItem* parent = nullptr);
 
     void SetData(const DocumentMap& data, bool isReply, const DocumentList& childrenList = {});
+    /// Shows the comment again as it is now, with its replies, keeping what is shown of it that did not change.
+    void Update(const DocumentMap& data, const DocumentList& childrenList = {});
+    /// Shows `comments` in the rows of `rows`, in order. A row that shows one of them is kept and updated, one that
+    /// is still on its way to the store stays (above the others when `pendingFirst`, else below), and the rest go.
+    /// `make` adds a row for a comment that none shows. Answers the rows as they now stand in `container`.
+    static QList<CommentView*>
+    Arrange(QQuickItem* container, const QList<CommentView*>& rows,
+            const QList<std::pair<DocumentMap, DocumentList>>& comments, bool pendingFirst,
+            const std::function<CommentView*(const DocumentMap&, const DocumentList&)>& make);
     /// Adds a reply at the end of this thread, which expands.
     CommentView* AddChild(const DocumentMap& data);
     void RemoveChild(CommentView* reply);
@@ -45,8 +54,15 @@ public:
 private:
     ThreadList* List() const;
     CommentView* NewReplyRow(const DocumentMap& data);
+    /// Reads the author, and shows the name and picture once they are known.
+    void ReadAuthor();
     void ShowAuthor(const MaybeDocument& user);
+    void ShowText();
+    /// Takes the row from `unstored` that, still waiting for its id, shows `comment`, as the store lists it.
+    static CommentView* TakeUnstored(QList<CommentView*>& unstored, const DocumentMap& comment);
 
+    DocumentMap m_comment; ///< As last shown.
+    QList<CommentView*> m_replyRows;
     QProperty<QString> m_picturePath;
     QProperty<int> m_replyCount;
 };

@@ -21,8 +21,11 @@ public:
             m_waiting.append(std::move(callback));
     }
 
+    /// The first id known holds.
     void Resolve(const QString& id)
     {
+        if (m_id)
+            return;
         m_id = id;
         for (const Reply<QString>& callback : std::exchange(m_waiting, {}))
             callback(id);

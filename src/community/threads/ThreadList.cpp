@@ -4,6 +4,7 @@
 #include "config/Config.h"
 #include "config/Fields.h"
 #include "core/manager/AppManager.h"
+#include "data/LateAnswers.h"
 #include "platform/runtime/accessibility/ScreenReader.h"
 #include "platform/services/Services.h"
 
@@ -11,16 +12,17 @@ namespace Zintu {
 
 void ThreadList::SetData(const DocumentList& list)
 {
-    const QString targetID = parentComment ? parentComment->commentID : QString();
-    Clean();
+    QList<std::pair<DocumentMap, DocumentList>> threads;
     for (const DocumentMap& comment : list) {
-        if (!OpensThread(comment))
-            continue;
-        commentsList.append(NewThreadRow(comment, Threads::GetChildren(list, Fields::Id(comment))));
-        // A reply that is being typed must not turn into a thread of its own.
-        if (Fields::Id(comment) == targetID)
-            SetReplyTarget(commentsList.last());
+        if (OpensThread(comment))
+            threads.append({comment, Threads::GetChildren(list, Fields::Id(comment))});
     }
+    // What the reader has opened, is on, or replies to, stays as it is; what they post on its way stays on top.
+    commentsList = CommentView::Arrange(
+        parentContent, commentsList, threads, true,
+        [this](const DocumentMap& comment, const DocumentList& replies) { return NewThreadRow(comment, replies); });
+    if (parentComment && !commentsList.contains(parentComment.get()))
+        CancelReply();
     count = int(commentsList.size());
 }
 
@@ -66,29 +68,43 @@ void ThreadList::OnEditFinish()
     CancelReply();
 }
 
+void ThreadList::OnCreate()
+{
+    // Quietly: a catch-up that fails leaves the list as it is.
+    LateAnswers::Follow(*this, [this] {
+        if (m_read)
+            m_read(Tie([this](const DocumentList& list) { Show(list); }), {});
+    });
+}
+
 void ThreadList::OnEnable()
 {
     isSignedIn = AppState::IsSignedIn();
 }
 
-void ThreadList::LoadWith(const std::function<void(Zintu::Reply<DocumentList>, Notice)>& read)
+void ThreadList::LoadWith(const Read& read)
 {
-    const auto onList = [this](const DocumentList& list) {
-        SetData(list);
-        isLoading = false;
-        hasFailed = false;
-    };
+    m_read = read;
     const auto onFailure = [this] {
         hasFailed = true;
         isLoading = false;
     };
     isLoading = true;
-    TryNetwork(Tie([this, read, onList, onFailure] { read(Tie(onList), Tie(onFailure)); }));
+    TryNetwork(
+        Tie([this, read, onFailure] { read(Tie([this](const DocumentList& list) { Show(list); }), Tie(onFailure)); }));
+}
+
+void ThreadList::Show(const DocumentList& list)
+{
+    SetData(list);
+    isLoading = false;
+    hasFailed = false;
 }
 
 void ThreadList::Forget()
 {
     DropAnswers();
+    m_read = nullptr;
     Clean();
     OnEditFinish();
     isLoading = false;

@@ -21,7 +21,8 @@ class ThreadList : public Zintu::SceneComponent {
     WIRED(QQmlComponent, commentPrefab)
 
 public:
-    /// Rebuilds the rows from documents that run newest first.
+    /// Shows documents that run newest first. The rows of comments still listed stay, and only what changed of them
+    /// is drawn again.
     void SetData(const DocumentList& list);
     Q_INVOKABLE void Clean();
     Q_INVOKABLE virtual void Reload() = 0;
@@ -56,18 +57,23 @@ protected:
     virtual Writer NewWriter() const = 0;
     virtual bool OpensThread(const DocumentMap& comment) const = 0;
 
+    void OnCreate() override;
     void OnEnable() override;
 
-    /// Has `read` fetch the documents for `SetData`.
-    void LoadWith(const std::function<void(Zintu::Reply<DocumentList>, Notice)>& read);
+    using Read = std::function<void(Zintu::Reply<DocumentList>, Notice)>;
+    /// Has `read` fetch the documents for `SetData`, now and whenever the server has since said otherwise.
+    void LoadWith(const Read& read);
     /// Drops all that belongs to the place shown so far, the answers still to come included.
     void Forget();
 
 private:
+    void Show(const DocumentList& list);
     CommentView* NewThreadRow(const DocumentMap& comment, const DocumentList& replies = {});
     void SetReplyTarget(CommentView* thread);
     void Store(CommentView* row, const DocumentMap& comment);
     void TakeBack(CommentView* row, const QString& text);
+
+    Read m_read; ///< What was last loaded.
 };
 
 } // namespace Zintu
