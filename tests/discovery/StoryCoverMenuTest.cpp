@@ -146,8 +146,11 @@ TEST_F(StoryCoverMenuTest, WhatTheServerSaysLateIsDrawnInPlaceAndOnlyWhileThePag
                 testing::IsSupersetOf({"c, Revised", "6 views", "Ann Li", "Episodes (14)", "13. c 1.13", "Unfollow"}));
     EXPECT_EQ(page->episodeListViewer->episodeItemsList.mid(0, 12), rows) << "Unchanged episodes keep their rows.";
     EXPECT_EQ(page->episodeListViewer->episodeItemsList.value(1)->progressImage, 0.5);
+    EXPECT_GT(page->progressImage, 0);
+    EXPECT_EQ(page->continueText.value(), "Continue") << "The page's own fill is read again too.";
     EXPECT_EQ(scroller->property("contentY").toDouble(), 600);
-    EXPECT_EQ(faults.Requests(Op::Query, "stories/c/seasons").size(), 1) << "One late burst, one read.";
+    EXPECT_EQ(faults.Requests(Op::Query, "stories/c/seasons").size(), 2)
+        << "One late burst, one catch-up, which reads the seasons for the picker and for the page's fill.";
 
     phone->Tap("Season 1");
     phone->Tap("Season 2");

@@ -7,6 +7,7 @@
 #include "data/FirestoreManager.h"
 #include "data/LateAnswers.h"
 #include "data/Paths.h"
+#include "data/progress/StoryProgress.h"
 #include "discovery/OpenReader.h"
 #include "platform/runtime/accessibility/ScreenReader.h"
 #include "platform/services/Services.h"
@@ -65,8 +66,7 @@ void StoryCoverMenu::SetData(const DocumentMap& data, double progress)
     ShowStory(data);
     storyImage = Paths::Story(ID) + '/' + Config::Cover;
     descriptionText->SetText(Fields::TextOrEmpty(data, Config::Story_Desciption));
-    progressImage = progress;
-    continueText = progress == 0 ? "Start" : progress == 1 ? "Read Again" : "Continue";
+    ShowProgress(progress);
     creatorPanel->SetData(data);
     tabesBar->OnSelected(EpisodesTab);
 
@@ -92,6 +92,12 @@ void StoryCoverMenu::ShowStory(const DocumentMap& data)
     showsReviewButtons = !Fields::Bool(data, Config::IsEbook).value_or(false);
 }
 
+void StoryCoverMenu::ShowProgress(double progress)
+{
+    progressImage = progress;
+    continueText = progress == 0 ? "Start" : progress == 1 ? "Read Again" : "Continue";
+}
+
 void StoryCoverMenu::CatchUp()
 {
     if (m_isOpening || ID.isEmpty())
@@ -105,6 +111,11 @@ void StoryCoverMenu::CatchUp()
     FirestoreManager::GetSeasonsOfStory(
         ID, Tie([this](const DocumentList& seasons) { seasonsMenu->SetSeasons(ID, seasons); }));
     episodeListViewer->ReadProgressAgain();
+    // The card that opened the page told its fill; once all is read again, the page works it out itself.
+    StoryProgress::Walk(Config::UserID, ID, Tie([this](const StoryProgress& found) {
+                            if (found.allAnswersIn && !found.anyFailed)
+                                ShowProgress(found.fill);
+                        }));
     if (isDone)
         ReadFollowingAgain();
 }

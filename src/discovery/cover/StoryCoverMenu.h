@@ -83,6 +83,7 @@ protected:
 
 private:
     void ShowStory(const DocumentMap& data);
+    void ShowProgress(double progress);
     /// Draws again what the server has since changed, once it answers after a silence.
     void CatchUp();
     void LoadCounts();
