@@ -194,6 +194,21 @@ TEST_F(FirebaseSilentConnection, TellsWhenTheServerAnswersLateWhatDiffersFromThe
     EXPECT_EQ(late.count(), 1) << "A read that the server answered in time is not late.";
 }
 
+TEST_F(FirebaseSilentConnection, AReadThatOnlyTheServerMayAnswerFailsOnceTheSilenceIsKnownNotAtItsTimeOut)
+{
+    Put("places/a", {{"progress", 0.25}});
+    proxy.HoldAnswers();
+    // The first finds the silence, and the second goes by it.
+    for (const char* when : {"before the silence is known", "after"}) {
+        SCOPED_TRACE(when);
+        std::optional<Result<MaybeDocument>> read;
+        Store().Get("places/a", Source::ServerOnly, [&](const Result<MaybeDocument>& answer) { read = answer; });
+        EXPECT_LT(SecondsUntil([&] { return read.has_value(); }), 3) << "Its time-out is 4 s.";
+        EXPECT_EQ(CodeOf(*read), Error::Code::Unavailable);
+    }
+    proxy.ReleaseAnswers();
+}
+
 /// The same, with Storage behind a proxy too.
 class FirebaseSilentBucket : public FirebaseSilentConnection {
 protected:

@@ -71,8 +71,8 @@ void FirebaseDocuments::Read(const What& what, const QString& scope, Source sour
             m_session->http.AfterPatience(m_tether.Tie([=, this] {
                 if (source == Source::ServerOrCache)
                     GiveWay(what, isAnswered, answer);
-                else if (!m_device.IsOnline() && !std::exchange(*isAnswered, true))
-                    answer(OfflineError()); // The connection has just been found silent.
+                else
+                    FailWhenSilent(isAnswered, answer);
             }));
         });
     };
@@ -94,6 +94,19 @@ void FirebaseDocuments::GiveWay(const What& what, const std::shared_ptr<bool>& i
         if (cached.Ok() && !std::exchange(*isAnswered, true))
             answer(cached);
     });
+}
+
+template <typename T>
+void FirebaseDocuments::FailWhenSilent(const std::shared_ptr<bool>& isAnswered, Answer<T> answer)
+{
+    if (*isAnswered)
+        return;
+    if (!m_device.IsOnline()) {
+        *isAnswered = true;
+        return answer(OfflineError()); // The connection has been found silent.
+    }
+    // The request may have gone out a moment after the read was asked for, and its silence is told a moment later.
+    m_session->http.AfterPatience(m_tether.Tie([=, this] { FailWhenSilent(isAnswered, answer); }));
 }
 
 template <typename What, typename T>

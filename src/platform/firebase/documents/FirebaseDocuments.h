@@ -27,6 +27,9 @@ private:
     /// Answers from the cache alone, where that holds what is asked for.
     template <typename What, typename T>
     void GiveWay(const What& what, const std::shared_ptr<bool>& isAnswered, Answer<T> answer);
+    /// Fails a read that only the server may answer once the connection is found silent, unless it is answered first.
+    template <typename T>
+    void FailWhenSilent(const std::shared_ptr<bool>& isAnswered, Answer<T> answer);
     /// Keeps what the server said after the cache answered in its place, and tells where that changes the answer.
     template <typename What, typename T>
     void RememberLate(const What& what, const T& fetched);
