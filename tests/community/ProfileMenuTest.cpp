@@ -30,6 +30,21 @@ TEST_F(ProfileMenuTest, AReaderReachesTheirListsUnderTwoTabs)
     EXPECT_TRUE(phone->Shows("Unfollow"));
 }
 
+TEST_F(ProfileMenuTest, AShelfSaysItHasNothingOnlyOnceItsReadHasAnsweredOrFailed)
+{
+    const QString nothing = "Stories that you start to read show here.";
+    Put("users/me", {{"first_name", "Mia"}});
+    faults.Hold(Op::Query, "users/me/stories");
+    OpenProfile();
+    EXPECT_FALSE(phone->Shows(nothing)) << "Its read is still on its way.";
+    faults.Release();
+    EXPECT_TRUE(phone->Shows(nothing));
+
+    faults.Fail(Op::Query, "users/me/stories");
+    OpenProfile();
+    EXPECT_TRUE(phone->Shows(nothing)) << "A read that failed leaves it as one that found nothing.";
+}
+
 TEST_F(ProfileMenuTest, ACreatorsListsLoadAlsoWhenTheDocumentComesAfterTheScreen)
 {
     Config::UserID = "ann";

@@ -68,14 +68,14 @@ void ProfilePage::CatchUp()
 
 void ProfilePage::FetchReadingList()
 {
-    FirestoreManager::GetUserStories(userID, Fill(storyListViewer));
+    FirestoreManager::GetUserStories(userID, Fill(storyListViewer), Unfilled(storyListViewer));
 }
 
 void ProfilePage::FetchCreatorLists()
 {
     if (!isCreator)
         return;
-    FirestoreManager::GetCreatorStories(userID, Fill(mySeriesList));
+    FirestoreManager::GetCreatorStories(userID, Fill(mySeriesList), Unfilled(mySeriesList));
     activityFeedList->FetchActivityFeeds();
 }
 
@@ -86,6 +86,12 @@ Reply<DocumentList> ProfilePage::Fill(StoryListViewer* list, bool inPlace)
         std::ranges::transform(stories, std::back_inserter(ids), Fields::Id);
         ShowStories(list, ids, inPlace);
     });
+}
+
+Notice ProfilePage::Unfilled(StoryListViewer* list)
+{
+    // A shelf whose read failed says that it has nothing, as one with no stories does.
+    return Tie([this, list] { ShowStories(list, {}, false); });
 }
 
 } // namespace Zintu

@@ -56,6 +56,7 @@ private:
     void ShowHeader(const MaybeDocument& user, bool inPlace);
     void SelectTab(bool asCreator, int creatorTab);
     Reply<DocumentList> Fill(StoryListViewer* list, bool inPlace = false);
+    Notice Unfilled(StoryListViewer* list);
 
     QHash<const StoryListViewer*, QStringList> m_storyIDs; ///< As last shown.
 };

@@ -89,7 +89,7 @@ ProfilePageBase {
                 }
                 EmptyState {
                     width: root.width
-                    visible: series.count === 0
+                    visible: series.count === 0 && series.isFilled
                     iconName: "auto_stories"
                     title: "No series yet"
                 }

@@ -28,7 +28,7 @@ Column {
         x: Theme.margin
         width: parent.width - 2 * x
         height: Math.max(Theme.touchTarget, note.implicitHeight) + 2 * Theme.gap
-        visible: shelf.count === 0
+        visible: shelf.count === 0 && shelf.isFilled
         radius: Theme.radius
         color: Theme.surface
 

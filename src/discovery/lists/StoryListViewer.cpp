@@ -42,6 +42,7 @@ void StoryListViewer::SetData(const QStringList& storiesList)
         RequestSort();
     }
     PlaceCards();
+    isFilled = true;
 }
 
 void StoryListViewer::LoadWithDelay(const DocumentMap& data, bool isStack, double time)
@@ -56,6 +57,7 @@ void StoryListViewer::Clean()
     m_shownCards.clear();
     count = 0;
     shownCount = 0;
+    isFilled = false;
 }
 
 void StoryListViewer::AddCard(const QString& storyID)

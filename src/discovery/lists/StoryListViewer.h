@@ -17,6 +17,7 @@ class StoryListViewer : public Zintu::SceneComponent {
     SHOWN(bool, orderByUpdateDate, true) // Off for a list whose given order says something.
     SHOWN(int, count)
     SHOWN(int, shownCount) // Of the cards that pass the filter.
+    SHOWN(bool, isFilled)  // It has been given its stories, so that a list of none may say so.
     WIRED(QQuickItem, parentContent)
     WIRED(QQmlComponent, storyItemPrefab)
 
