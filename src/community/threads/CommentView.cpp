@@ -26,7 +26,7 @@ CommentView::CommentView(QQuickItem* parent) : SceneComponent(parent)
 {
     photo.setBinding([this] { return isInView ? m_picturePath.value() : QString(); });
     viewReplies.setBinding([this]() -> QString {
-        if (m_replyCount == 0)
+        if (m_replyRows.value().isEmpty())
             return {};
         return isExpanded ? "------- Hide Replies" : "------- View Replies";
     });
@@ -58,9 +58,8 @@ void CommentView::Update(const DocumentMap& data, const DocumentList& childrenLi
     QList<std::pair<DocumentMap, DocumentList>> replyComments;
     for (const DocumentMap& reply : childrenList)
         replyComments.append({reply, {}});
-    m_replyRows = Arrange(replies, m_replyRows, replyComments, false,
+    m_replyRows = Arrange(replies, m_replyRows.value(), replyComments, false,
                           [this](const DocumentMap& reply, const DocumentList&) { return NewReplyRow(reply); });
-    m_replyCount = int(m_replyRows.size());
 }
 
 QList<CommentView*>
@@ -100,21 +99,21 @@ CommentView* CommentView::AddChild(const DocumentMap& data)
 {
     isExpanded = true;
     CommentView* row = NewReplyRow(data);
-    m_replyRows.append(row);
-    m_replyCount = int(m_replyRows.size());
+    m_replyRows = m_replyRows.value() + QList{row};
     return row;
 }
 
 void CommentView::RemoveChild(CommentView* reply)
 {
-    m_replyRows.removeOne(reply);
+    QList<CommentView*> rows = m_replyRows.value();
+    rows.removeOne(reply);
+    m_replyRows = rows;
     Destroy(reply);
-    m_replyCount = int(m_replyRows.size());
 }
 
 void CommentView::Reply()
 {
-    if (m_replyCount > 0)
+    if (!m_replyRows.value().isEmpty())
         isExpanded = true;
     List()->Reply(parentCommentView);
 }

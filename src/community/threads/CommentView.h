@@ -62,9 +62,8 @@ private:
     static CommentView* TakeUnstored(QList<CommentView*>& unstored, const DocumentMap& comment);
 
     DocumentMap m_comment; ///< As last shown.
-    QList<CommentView*> m_replyRows;
+    QProperty<QList<CommentView*>> m_replyRows;
     QProperty<QString> m_picturePath;
-    QProperty<int> m_replyCount;
 };
 
 } // namespace Zintu
